@@ -1,0 +1,47 @@
+# Shared set-up of ./run.sh and ./test.sh: Debian packages, configure, build.
+# Sourced, not run.
+
+VELLIX_PACKAGES=(
+  build-essential cmake pkg-config
+  libsqlite3-dev nlohmann-json3-dev libglm-dev libcli11-dev librecast-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libimgui-dev libstb-dev libgl-dev
+  xvfb xauth libgl1-mesa-dri
+)
+
+vellix_missing_packages() {
+  local missing=()
+  for package in "${VELLIX_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  echo "${missing[@]:-}"
+}
+
+# Installs missing packages as root; otherwise prints the one command to run and stops.
+vellix_ensure_packages() {
+  local missing
+  missing=$(vellix_missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing
+  else
+    echo "Vellix needs these Debian packages. Install them with:"
+    echo "  sudo apt-get install -y $missing"
+    exit 1
+  fi
+}
+
+# Configures and builds one preset (default, debug or sanitize) with every core of the machine.
+vellix_build() {
+  local preset="$1"
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 2)
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/testing/test_world.h"
+
+namespace engine::testing {
+namespace {
+
+void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+TEST(Ref, ReadsAsNullAfterDestructionAndComparesByObject) {
+  TestWorld test;
+  GameObject& object = test.world().CreateObject("O");
+  Ref<GameObject> a = object;
+  Ref<GameObject> b = &object;
+  Ref<Transform> transform = object.transform();
+  EXPECT_EQ(a, b);
+  EXPECT_TRUE(transform);
+  test.world().Destroy(object);
+  test.Step();
+  EXPECT_FALSE(a);
+  EXPECT_EQ(a, nullptr);
+  EXPECT_FALSE(transform) << "a transform dies with its object";
+  EXPECT_FALSE(Ref<GameObject>().IsDestroyed()) << "never set is not the same as destroyed";
+}
+
+TEST(Transform, WorldValuesComposeThroughParents) {
+  TestWorld test;
+  GameObject& parent = test.world().CreateObject("Parent");
+  parent.transform().SetPosition({10, 0, 0});
+  parent.transform().SetEulerAngles({0, 90, 0});
+  parent.transform().SetLocalScale({2, 2, 2});
+  GameObject& child = test.world().CreateObject("Child", &parent.transform());
+  child.transform().SetLocalPosition({0, 0, 1});
+  // Local +z of a parent turned 90 degrees about y points along world +x; scale 2 doubles the offset.
+  ExpectNear(child.transform().position(), {12, 0, 0});
+  ExpectNear(child.transform().forward(), {1, 0, 0});
+
+  child.transform().SetPosition({10, 4, 0});
+  ExpectNear(child.transform().localPosition(), {0, 2, 0});
+  ExpectNear(child.transform().lossyScale(), {2, 2, 2});
+}
+
+TEST(Transform, ReparentingKeepsWorldValuesOrLocalValuesAsAsked) {
+  TestWorld test;
+  GameObject& a = test.world().CreateObject("A");
+  a.transform().SetPosition({5, 0, 0});
+  GameObject& b = test.world().CreateObject("B");
+  b.transform().SetPosition({1, 2, 3});
+
+  b.transform().SetParent(&a.transform(), true);
+  ExpectNear(b.transform().position(), {1, 2, 3});
+  ExpectNear(b.transform().localPosition(), {-4, 2, 3});
+
+  b.transform().SetParent(nullptr, true);
+  b.transform().SetParent(&a.transform(), false);
+  ExpectNear(b.transform().localPosition(), {1, 2, 3});
+  ExpectNear(b.transform().position(), {6, 2, 3});
+
+  // Moving the parent moves the child (the cached world value is refreshed).
+  a.transform().SetPosition({0, 0, 0});
+  ExpectNear(b.transform().position(), {1, 2, 3});
+}
+
+TEST(Transform, RefusesCycles) {
+  TestWorld test;
+  GameObject& a = test.world().CreateObject("A");
+  GameObject& b = test.world().CreateObject("B", &a.transform());
+  a.transform().SetParent(&b.transform());
+  EXPECT_EQ(a.transform().parent(), nullptr);
+  EXPECT_EQ(test.log().Count(LogLevel::Error), 1);
+}
+
+TEST(Transform, FindsChildrenByPath) {
+  TestWorld test;
+  GameObject& root = test.world().CreateObject("Root");
+  GameObject& arm = test.world().CreateObject("Arm", &root.transform());
+  GameObject& hand = test.world().CreateObject("Hand", &arm.transform());
+  EXPECT_EQ(root.transform().Find("Arm"), &arm.transform());
+  EXPECT_EQ(root.transform().Find("Arm/Hand"), &hand.transform());
+  EXPECT_EQ(root.transform().Find("Hand"), nullptr);
+}
+
+TEST(MathTest, EulerRoundTripAndLookRotation) {
+  Vec3 angles{30, 120, 10};
+  Vec3 back = math::ToEuler(math::FromEuler(angles));
+  ExpectNear(back, angles, 1e-3f);
+  Quat look = math::LookRotation({1, 0, 0});
+  ExpectNear(look * math::kForward, {1, 0, 0});
+  ExpectNear(math::ToEuler(look), {0, 90, 0}, 1e-3f);
+  EXPECT_EQ(math::NormalizedOrZero(Vec3(0.000001f, 0, 0)), Vec3(0));
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,10 @@
+#include "game/spawning/pool_group.h"
+
+namespace game {
+
+void PoolGroup::CalculateTotalWeight() {
+  totalWeight = 0;
+  for (const WeightedPool& member : poolsInGroup) totalWeight += member.weight;
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "engine/services/json_lines_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/services/application.h"
+
+namespace engine {
+
+JsonLinesFile::JsonLinesFile(World& world, std::string fileName, std::string tag)
+    : world_(world), fileName_(std::move(fileName)), tag_(std::move(tag)) {}
+
+JsonLinesFile::~JsonLinesFile() {
+  if (file_) std::fclose(file_);
+}
+
+std::filesystem::path JsonLinesFile::path() const {
+  const auto* application = world_.FindSystem<Application>();
+  if (!application || application->dataDirectory().empty()) return {};
+  return application->dataDirectory() / fileName_;
+}
+
+void JsonLinesFile::Append(std::string_view line) {
+  const std::filesystem::path& directory = world_.System<Application>().dataDirectory();
+  if (directory != openedFor_) Reopen(directory);
+  if (!file_) return;
+  bool written = std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
+                 std::fputc('\n', file_) != EOF && std::fflush(file_) == 0;
+  if (!written) Fail(std::strerror(errno));
+}
+
+void JsonLinesFile::Reopen(const std::filesystem::path& dataDirectory) {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  failed_ = false;
+  openedFor_ = dataDirectory;
+  if (dataDirectory.empty()) return;
+  file_ = std::fopen((dataDirectory / fileName_).c_str(), "a");
+  if (!file_) Fail(std::strerror(errno));
+}
+
+void JsonLinesFile::Fail(const std::string& why) {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  failed_ = true;
+  Log::Warning(tag_ + ": cannot write " + (openedFor_ / fileName_).string() + " (" + why +
+               "); records are kept in memory only");
+}
+
+}  // namespace engine

@@ -10,7 +10,8 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   CommandLine result;
   std::string dataDir;
   CLI::App cli("Vellix: a creature with tentacles eats its way through the levels.", "vellix");
-  cli.add_option("--seed", result.seed, "Seed of the game's random generator; the same seed plays the same game")
+  cli.add_option("--seed", result.seed,
+                 "Seed of the game's random generator; the same seed plays the same game")
       ->capture_default_str();
   cli.add_option("--data-dir", dataDir,
                  "Folder for the saved progress (prefs.sqlite3) and the log (vellix.log); default: "

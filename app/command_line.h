@@ -18,7 +18,8 @@ struct CommandLine {
 
   /// The parsed command line, or the exit code to stop with (0 after --help, non-zero for a bad command
   /// line); help and error texts have been written to `out` / `err` by then.
-  static std::variant<CommandLine, int> Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+  static std::variant<CommandLine, int> Parse(int argc, const char* const* argv, std::ostream& out,
+                                              std::ostream& err);
 };
 
 }  // namespace app

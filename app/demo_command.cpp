@@ -56,8 +56,8 @@ DemoCommand::Outcome DemoCommand::Run(const Options& options) {
   outcome.finished = report->levelsCompleted >= options.levelsToPlay;
   if (!outcome.finished) {
     engine::Log::Error("Demo: gave up after " + Fixed(outcome.seconds, 1) + " s with " +
-                       std::to_string(report->levelsCompleted) + " of " + std::to_string(options.levelsToPlay) +
-                       " levels done");
+                       std::to_string(report->levelsCompleted) + " of " +
+                       std::to_string(options.levelsToPlay) + " levels done");
   }
   return outcome;
 }

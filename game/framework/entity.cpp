@@ -15,12 +15,15 @@ void Entity::SetListedComponents(std::vector<engine::Ref<EntityComponent>> compo
 
 void Entity::AddComponent(engine::Ref<EntityComponent> component) {
   EntityComponent* added = component.get();
-  if (!added) throw std::invalid_argument("Entity::AddComponent: the component is missing (null or destroyed)");
+  if (!added) {
+    throw std::invalid_argument("Entity::AddComponent: the component is missing (null or destroyed)");
+  }
   if (IsRegistered(*added)) return;
   int priority = added->Priority();
   // After every registration of the same priority: equal priorities keep the order added.
-  auto position = std::upper_bound(_componentsSorted.begin(), _componentsSorted.end(), priority,
-                                   [](int value, const Registration& entry) { return value < entry.priority; });
+  auto position =
+      std::upper_bound(_componentsSorted.begin(), _componentsSorted.end(), priority,
+                       [](int value, const Registration& entry) { return value < entry.priority; });
   _componentsSorted.insert(position, Registration{component, priority});
   added->SetEntity(*this);
 }
@@ -56,14 +59,16 @@ void Entity::Awake() {
     }
     AddComponent(_components[i]);
   }
-  for (EntityComponent* own : gameObject().GetComponents<EntityComponent>()) AddComponent(own);
+  for (EntityComponent* own : gameObject().GetComponents<EntityComponent>())
+    AddComponent(own);
 }
 
 void Entity::Update() {
   std::erase_if(_componentsSorted, [](const Registration& entry) { return !entry.component; });
   // A part may add or remove parts while it updates: walk a snapshot (kept to reuse its storage).
   updateSnapshot_.clear();
-  for (const Registration& entry : _componentsSorted) updateSnapshot_.push_back(entry.component);
+  for (const Registration& entry : _componentsSorted)
+    updateSnapshot_.push_back(entry.component);
   for (const engine::Ref<EntityComponent>& part : updateSnapshot_) {
     if (EntityComponent* live = part.get()) live->OnEntityUpdate();
   }

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void EntityComponent::SetEntity(Entity& entity) { _entity = &entity; }
+void EntityComponent::SetEntity(Entity& entity) {
+  _entity = &entity;
+}
 
 int EntityComponent::Priority() const {
   return _priority == UpdatePriorityEnum::Custom ? _customPriority : static_cast<int>(_priority);

@@ -10,7 +10,9 @@ namespace {
 
 const std::vector<PlayableLevel> kNoLevels;
 
-std::string QueueSize(int count) { return std::to_string(count) + (count == 1 ? " level" : " levels"); }
+std::string QueueSize(int count) {
+  return std::to_string(count) + (count == 1 ? " level" : " levels");
+}
 
 }  // namespace
 
@@ -18,12 +20,15 @@ const std::vector<PlayableLevel>& LevelManager::PlayableLevels() const {
   return levelsQueue ? levelsQueue->levels : kNoLevels;
 }
 
-int LevelManager::MaxLevelsCount() const { return static_cast<int>(PlayableLevels().size()); }
+int LevelManager::MaxLevelsCount() const {
+  return static_cast<int>(PlayableLevels().size());
+}
 
 int LevelManager::FirstRepeatableLevelIndex() const {
   const auto& levels = PlayableLevels();
   int index = 0;
-  while (index < MaxLevelsCount() && !levels[static_cast<size_t>(index)].isRepeatable) ++index;
+  while (index < MaxLevelsCount() && !levels[static_cast<size_t>(index)].isRepeatable)
+    ++index;
   return index;
 }
 
@@ -40,7 +45,9 @@ void LevelManager::LoadNextLevel() {
   LoadLevel(UpdateLevelIndex());
 }
 
-void LevelManager::RestartScene() { world().LoadScene(world().activeScene().buildIndex()); }
+void LevelManager::RestartScene() {
+  world().LoadScene(world().activeScene().buildIndex());
+}
 
 void LevelManager::LoadLevel(int levelIndex) {
   world().LoadScene(PlayableLevels()[static_cast<size_t>(levelIndex)].sceneName);
@@ -104,8 +111,8 @@ int LevelManager::UpdateIndexAsLinear(int currentIndex) {
     if (index < 0) index = 0;  // only a negative argument gets here
     if (!isCircleOfLevelsPassedPrefs.Value() || levels[static_cast<size_t>(index)].isRepeatable) return index;
   }
-  engine::Log::Error("LevelManager: the levels queue holds no repeatable level; level " + std::to_string(index) +
-                     " is played again");
+  engine::Log::Error("LevelManager: the levels queue holds no repeatable level; level " +
+                     std::to_string(index) + " is played again");
   return index;
 }
 
@@ -128,7 +135,9 @@ int LevelManager::GetLevelIndexFromLevelsCount(int levelsCount) const {
   return first + (levelsCount - count) % cycle;
 }
 
-bool LevelManager::IsBossLevel(int levelIndex) const { return NameContains(levelIndex, BossLevelsNameContainingPart); }
+bool LevelManager::IsBossLevel(int levelIndex) const {
+  return NameContains(levelIndex, BossLevelsNameContainingPart);
+}
 
 bool LevelManager::IsBonusLevel(int levelIndex) const {
   return NameContains(levelIndex, BonusLevelsNameContainingPart);

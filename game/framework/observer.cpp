@@ -37,7 +37,9 @@ void Observer::CountEat() {
   if (eatenCount >= enemyCountToWin && IsGameLaunched) CallOnWinLevel();
 }
 
-int Observer::EnemyLeft() const { return std::max(0, enemyCountToWin - eatenCount); }
+int Observer::EnemyLeft() const {
+  return std::max(0, enemyCountToWin - eatenCount);
+}
 
 void Observer::CallOnWinLevel() {
   if (!IsGameLaunched) return;
@@ -51,6 +53,8 @@ void Observer::CallOnLoseLevel() {
   OnLoseLevel.Raise();
 }
 
-void Observer::SetEnemyKiller(EnemyType killer) { EnemyKiller = std::string(ToString(killer)); }
+void Observer::SetEnemyKiller(EnemyType killer) {
+  EnemyKiller = std::string(ToString(killer));
+}
 
 }  // namespace game

@@ -26,7 +26,8 @@ class PlayerPrefsProperty {
 
  public:
   /// Keeps the key and the default; touches nothing in the store.
-  PlayerPrefsProperty(std::string key, T defaultValue) : _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
+  PlayerPrefsProperty(std::string key, T defaultValue)
+      : _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
 
   T Value() const { return Load(); }
   void SetValue(T value) const { Save(std::move(value)); }

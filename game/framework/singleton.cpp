@@ -6,7 +6,9 @@
 
 namespace game::detail {
 
-void ReportSeveralSingletons() { engine::Log::Error("В сцене найдено несколько синглтонов."); }
+void ReportSeveralSingletons() {
+  engine::Log::Error("В сцене найдено несколько синглтонов.");
+}
 
 void ThrowMissingSingleton(const std::string& typeName) {
   throw std::runtime_error("В сцене не найдено синглтона " + typeName);

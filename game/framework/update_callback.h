@@ -25,7 +25,9 @@ class UpdateCallback {
   /// [Limit: valid()]
   void operator()() const { (*function_)(); }
 
-  friend bool operator==(const UpdateCallback& a, const UpdateCallback& b) { return a.function_ == b.function_; }
+  friend bool operator==(const UpdateCallback& a, const UpdateCallback& b) {
+    return a.function_ == b.function_;
+  }
 
  private:
   std::shared_ptr<const std::function<void()>> function_;

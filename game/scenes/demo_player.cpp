@@ -12,7 +12,9 @@ namespace game {
 void DemoPlayer::Start() {
   LevelManager& levels = LevelManager::Instance();
   int index = levels.CurrentLevelIndex();
-  std::string kind = levels.IsBossLevel(index) ? " (boss level)" : levels.IsBonusLevel(index) ? " (bonus level)" : "";
+  std::string kind = levels.IsBossLevel(index)    ? " (boss level)"
+                     : levels.IsBonusLevel(index) ? " (bonus level)"
+                                                  : "";
   engine::Log::Info("Demo: level " + std::to_string(levels.CurrentDisplayLevelNumber()) + ", scene '" +
                     gameObject().scene().name() + "'" + kind + ": eat " +
                     std::to_string(Observer::Instance().EnemyCountToWin()) + " targets to win");
@@ -32,7 +34,8 @@ void DemoPlayer::OnWin() {
   won.eaten = Observer::Instance().EatenCount();
   won.tryTime = world().time().time() - startTime_;
   if (report) report->wins.push_back(won);
-  DelayHandler::Instance().DelayedCallAsync(nextLevelDelay, [this] { MoveOn(); }, *this);
+  DelayHandler::Instance().DelayedCallAsync(
+      nextLevelDelay, [this] { MoveOn(); }, *this);
 }
 
 void DemoPlayer::MoveOn() {
@@ -41,7 +44,8 @@ void DemoPlayer::MoveOn() {
   // The level manager has picked and stored the next level by now; its scene loads at the end of the frame.
   LevelManager& levels = LevelManager::Instance();
   ++report->levelsCompleted;
-  report->nextSceneName = levels.PlayableLevels().at(static_cast<size_t>(levels.CurrentLevelIndex())).sceneName;
+  report->nextSceneName =
+      levels.PlayableLevels().at(static_cast<size_t>(levels.CurrentLevelIndex())).sceneName;
   report->nextDisplayNumber = levels.CurrentDisplayLevelNumber();
 }
 

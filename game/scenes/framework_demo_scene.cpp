@@ -35,10 +35,12 @@ std::shared_ptr<const LevelsQueue> FrameworkDemoScene::DemoQueue() {
 
 void FrameworkDemoScene::Register(engine::SceneCatalog& scenes, std::shared_ptr<FrameworkDemoReport> report,
                                   const Settings& settings, std::shared_ptr<const LevelsQueue> queue) {
-  scenes.Add(LaunchSceneName, [queue, settings](engine::World& world) { BuildLaunch(world, queue, settings); });
+  scenes.Add(LaunchSceneName,
+             [queue, settings](engine::World& world) { BuildLaunch(world, queue, settings); });
   for (const PlayableLevel& level : queue->levels) {
-    scenes.Add(level.sceneName,
-               [queue, report, settings](engine::World& world) { BuildLevel(world, queue, report, settings); });
+    scenes.Add(level.sceneName, [queue, report, settings](engine::World& world) {
+      BuildLevel(world, queue, report, settings);
+    });
   }
 }
 
@@ -51,7 +53,8 @@ void FrameworkDemoScene::BuildLaunch(engine::World& world, const std::shared_ptr
 }
 
 void FrameworkDemoScene::BuildLevel(engine::World& world, const std::shared_ptr<const LevelsQueue>& queue,
-                                    const std::shared_ptr<FrameworkDemoReport>& report, const Settings& settings) {
+                                    const std::shared_ptr<FrameworkDemoReport>& report,
+                                    const Settings& settings) {
   world.CreateObject("Observer").AddComponent<Observer>().enemyCountToWin = settings.enemyCountToWin;
   world.CreateObject("DelayHandler").AddComponent<DelayHandler>();
   AddLevelManager(world, queue, settings);

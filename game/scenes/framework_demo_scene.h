@@ -31,7 +31,8 @@ class FrameworkDemoScene {
 
   /// Registers the launch scene first (build index 0), then one scene per level of `queue`.
   static void Register(engine::SceneCatalog& scenes, std::shared_ptr<FrameworkDemoReport> report,
-                       const Settings& settings = Settings(), std::shared_ptr<const LevelsQueue> queue = DemoQueue());
+                       const Settings& settings = Settings(),
+                       std::shared_ptr<const LevelsQueue> queue = DemoQueue());
 
  private:
   static void BuildLaunch(engine::World& world, const std::shared_ptr<const LevelsQueue>& queue,

@@ -1,3 +1,5 @@
+#include "app/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
 #include "app/data_dir.h"
 
 namespace app {
@@ -53,9 +54,11 @@ TEST(CommandLine, HelpExplainsAndBadInputFails) {
   Parsed help = Parse({"--help"});
   ASSERT_TRUE(std::holds_alternative<int>(help.result));
   EXPECT_EQ(std::get<int>(help.result), 0);
-  for (const char* word : {"demo", "--seed", "--data-dir"}) EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  for (const char* word : {"demo", "--seed", "--data-dir"})
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
 
-  for (std::vector<const char*> bad : {std::vector<const char*>{"fly"}, {"--seed", "many"}, {"--speed", "3"}}) {
+  for (std::vector<const char*> bad :
+       {std::vector<const char*>{"fly"}, {"--seed", "many"}, {"--speed", "3"}}) {
     Parsed parsed = Parse(bad);
     ASSERT_TRUE(std::holds_alternative<int>(parsed.result)) << bad[0];
     EXPECT_NE(std::get<int>(parsed.result), 0);

@@ -1,10 +1,11 @@
+#include "app/demo_command.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "app/demo_command.h"
 #include "engine/log/log_capture.h"
 #include "engine/support/temp_dir.h"
 
@@ -16,7 +17,9 @@ using engine::testing::TempDir;
 
 class DemoCommandTest : public ::testing::Test {
  protected:
-  DemoCommandTest() : consoleWasEnabled_(engine::Log::consoleEnabled()) { engine::Log::SetConsoleEnabled(false); }
+  DemoCommandTest() : consoleWasEnabled_(engine::Log::consoleEnabled()) {
+    engine::Log::SetConsoleEnabled(false);
+  }
   ~DemoCommandTest() override { engine::Log::SetConsoleEnabled(consoleWasEnabled_); }
 
   DemoCommand::Options Options() const {

@@ -1,10 +1,11 @@
+#include "game/framework/delay_handler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/testing/test_world.h"
-#include "game/framework/delay_handler.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,9 @@ using engine::testing::TestWorld;
 
 class Target : public engine::Component {};
 
-void BuildLevel(World& world) { world.CreateObject("DelayHandler").AddComponent<DelayHandler>(); }
+void BuildLevel(World& world) {
+  world.CreateObject("DelayHandler").AddComponent<DelayHandler>();
+}
 
 class DelayHandlerTest : public ::testing::Test {
  protected:

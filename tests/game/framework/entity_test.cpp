@@ -1,3 +1,5 @@
+#include "game/framework/entity.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/testing/test_world.h"
-#include "game/framework/entity.h"
 #include "game/framework/log_call.h"
 #include "game/framework/update_counter.h"
 
@@ -78,7 +79,8 @@ TEST_F(EntityTest, EqualPrioritiesKeepTheOrderAddedAndAListedPartOnTheObjectIsRe
   });
   EXPECT_EQ(OneFrame(), (std::vector<std::string>{"listed", "own", "own later"}));
   EXPECT_EQ(entity_->RegisteredComponents().size(), 3u);
-  for (EntityComponent* part : entity_->RegisteredComponents()) EXPECT_EQ(part->GetEntity(), entity_);
+  for (EntityComponent* part : entity_->RegisteredComponents())
+    EXPECT_EQ(part->GetEntity(), entity_);
 
   auto& late = test_->world().CreateObject("Late").AddComponent<Part>("late", UpdatePriorityEnum::High);
   entity_->AddComponent(&late);
@@ -139,8 +141,9 @@ TEST_F(EntityTest, LogCallShowsWhichOfTwoMediumPartsRunsFirst) {
     bool counterFirst;
     const char* firstLine;
   };
-  for (const Case& c : {Case{true, "Priority UpdateCounter = 250, Priority LogCall = 250, Count updates = 1"},
-                        Case{false, "Priority UpdateCounter = 250, Priority LogCall = 250, Count updates = 0"}}) {
+  for (const Case& c :
+       {Case{true, "Priority UpdateCounter = 250, Priority LogCall = 250, Count updates = 1"},
+        Case{false, "Priority UpdateCounter = 250, Priority LogCall = 250, Count updates = 0"}}) {
     SCOPED_TRACE(c.counterFirst);
     Build([&](World& world) -> Entity& {
       auto& object = world.CreateObject("Entity");

@@ -1,7 +1,8 @@
+#include "game/framework/input_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_world.h"
-#include "game/framework/input_manager.h"
 
 namespace game {
 namespace {

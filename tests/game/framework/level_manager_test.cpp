@@ -1,3 +1,5 @@
+#include "game/framework/level_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/testing/test_world.h"
-#include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
 #include "game/framework/preloader.h"
 
@@ -19,8 +20,10 @@ using engine::testing::TestWorld;
 
 std::vector<PlayableLevel> Levels(std::vector<std::string> names, int leadingNonRepeatable = 0) {
   std::vector<PlayableLevel> levels;
-  for (auto& name : names) levels.push_back(PlayableLevel{std::move(name), true});
-  for (int i = 0; i < leadingNonRepeatable; ++i) levels[static_cast<size_t>(i)].isRepeatable = false;
+  for (auto& name : names)
+    levels.push_back(PlayableLevel{std::move(name), true});
+  for (int i = 0; i < leadingNonRepeatable; ++i)
+    levels[static_cast<size_t>(i)].isRepeatable = false;
   return levels;
 }
 
@@ -42,7 +45,8 @@ class LevelWorld {
       LevelManager& manager = build(world);
       if (withPreloader) world.CreateObject("Preloader").AddComponent<Preloader>().levelManager = &manager;
     });
-    for (const PlayableLevel& level : queue_->levels) test.AddScene(level.sceneName, build);
+    for (const PlayableLevel& level : queue_->levels)
+      test.AddScene(level.sceneName, build);
   }
   void Launch() { test.LoadScene("Launch"); }
 
@@ -51,7 +55,8 @@ class LevelWorld {
   bool circlePassed() { return test.prefs().GetInt("IsLevelCirclePassed", 0) == 1; }
   std::vector<int> Advance(int times) {
     std::vector<int> indices;
-    for (int i = 0; i < times; ++i) indices.push_back(manager().UpdateLevelIndex());
+    for (int i = 0; i < times; ++i)
+      indices.push_back(manager().UpdateLevelIndex());
     return indices;
   }
 
@@ -89,7 +94,8 @@ TEST(LevelManager, LinearOrderWrapsOnceAndThenSkipsNonRepeatableLevels) {
       passed.push_back(levels.circlePassed());
     }
     EXPECT_EQ(indices, c.expected);
-    for (size_t i = 0; i < passed.size(); ++i) EXPECT_EQ(passed[i], static_cast<int>(i) >= c.wrapsAt) << i;
+    for (size_t i = 0; i < passed.size(); ++i)
+      EXPECT_EQ(passed[i], static_cast<int>(i) >= c.wrapsAt) << i;
     EXPECT_EQ(levels.manager().CurrentLevelIndex(), c.expected.back());
   }
 }
@@ -123,7 +129,8 @@ TEST(LevelManager, RandomPicksEveryOtherLevelEquallyOften) {
   LevelWorld levels(Levels({"L0", "L1", "L2", "L3", "L4"}, 1), ScenesLoadType::Random);
   levels.Launch();
   std::map<int, int> seen;
-  for (int i = 0; i < 4000; ++i) ++seen[levels.manager().RandomNotThisLevel(2)];
+  for (int i = 0; i < 4000; ++i)
+    ++seen[levels.manager().RandomNotThisLevel(2)];
   EXPECT_EQ(seen.count(2), 0u);
   for (int index : {0, 1, 3, 4}) {
     EXPECT_GT(seen[index], 850) << index;
@@ -140,7 +147,8 @@ TEST(LevelManager, FinishingABonusLevelAdvancesTheShownNumberOnlyWhenBonusLevels
   const Case cases[] = {{0, false, 2}, {1, false, 1}, {1, true, 2}, {2, false, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.finishedIndex);
-    LevelWorld levels(Levels({"City", "CityBonus", "bonusBeach"}), ScenesLoadType::Linear, c.countBonusLevels);
+    LevelWorld levels(Levels({"City", "CityBonus", "bonusBeach"}), ScenesLoadType::Linear,
+                      c.countBonusLevels);
     levels.Launch();
     levels.manager().SetCurrentLevelIndex(c.finishedIndex);
     levels.manager().IncreaseDisplayLevelNumber();
@@ -207,9 +215,12 @@ TEST(LevelManager, AStoredIndexOutsideTheQueueIsReadAsTheFirstLevel) {
 
     levels.test.prefs().SetInt("CurrentLevelIndex", stored);
     EXPECT_EQ(levels.manager().GetNextLevelIndex(), 1);
-    EXPECT_EQ(levels.manager().UpdateLevelIndex(), 1);
+    levels.manager().LoadNextLevel();
+    levels.test.Step();
+    EXPECT_EQ(levels.scene(), "Docks");
+    EXPECT_EQ(levels.manager().CurrentLevelIndex(), 1);
+    EXPECT_EQ(levels.manager().CurrentDisplayLevelNumber(), 2);
 
-    levels.test.prefs().SetInt("CurrentLevelIndex", stored);
     levels.manager().scenesLoadType = ScenesLoadType::Random;
     for (int i = 0; i < 20; ++i) {
       levels.test.prefs().SetInt("CurrentLevelIndex", stored);
@@ -250,7 +261,8 @@ TEST(LevelManager, LevelCountsCycleThroughTheRepeatableTail) {
   levels.Launch();
   EXPECT_EQ(levels.manager().FirstRepeatableLevelIndex(), 2);
   const std::pair<int, int> cases[] = {{0, 0}, {4, 4}, {5, 2}, {7, 4}, {8, 2}, {9, 3}};
-  for (const auto& [count, index] : cases) EXPECT_EQ(levels.manager().GetLevelIndexFromLevelsCount(count), index) << count;
+  for (const auto& [count, index] : cases)
+    EXPECT_EQ(levels.manager().GetLevelIndexFromLevelsCount(count), index) << count;
 
   levels.manager().SetCurrentLevelIndex(3);
   EXPECT_EQ(levels.manager().GetNextLevelIndex(), 4);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/framework/math_extension.h"
+
+#include <gtest/gtest.h>
 
 namespace game {
 namespace {
@@ -9,8 +9,8 @@ TEST(MathExtension, RemapIsUnclampedAndIsInRangeIncludesBothEnds) {
   struct Case {
     float value, from1, to1, from2, to2, expected;
   };
-  const Case remaps[] = {{5, 0, 10, 0, 100, 50}, {15, 0, 10, 0, 100, 150}, {-5, 0, 10, 0, 100, -50},
-                         {2, 1, 3, 10, 0, 5}};
+  const Case remaps[] = {
+      {5, 0, 10, 0, 100, 50}, {15, 0, 10, 0, 100, 150}, {-5, 0, 10, 0, 100, -50}, {2, 1, 3, 10, 0, 5}};
   for (const Case& c : remaps) {
     EXPECT_FLOAT_EQ(MathExtension::Remap(c.value, c.from1, c.to1, c.from2, c.to2), c.expected) << c.value;
   }

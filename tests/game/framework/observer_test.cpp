@@ -1,3 +1,5 @@
+#include "game/framework/observer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/testing/test_world.h"
 #include "game/framework/delay_handler.h"
-#include "game/framework/observer.h"
 #include "game/framework/start_on_click.h"
 
 namespace game {
@@ -27,7 +28,8 @@ class ObserverTest : public ::testing::Test {
   }
   Observer& hub() { return Observer::Instance(); }
   void Eat(int times) {
-    for (int i = 0; i < times; ++i) hub().OnEat.Raise();
+    for (int i = 0; i < times; ++i)
+      hub().OnEat.Raise();
   }
   TestWorld& test() { return *test_; }
 
@@ -41,8 +43,8 @@ TEST_F(ObserverTest, ArgumentlessEventsCarryTheirDefaultLogLine) {
     const char* line;
   };
   const Case cases[] = {
-      {&Observer::OnStartGame, "OnStartGame"},       {&Observer::OnLoseLevel, "OnLoseLevel"},
-      {&Observer::OnWinLevel, "OnWinLevel"},         {&Observer::OnPassFinishLine, "OnPassFinishLine"},
+      {&Observer::OnStartGame, "OnStartGame"},         {&Observer::OnLoseLevel, "OnLoseLevel"},
+      {&Observer::OnWinLevel, "OnWinLevel"},           {&Observer::OnPassFinishLine, "OnPassFinishLine"},
       {&Observer::OnLoadNextScene, "OnLoadNextLevel"}, {&Observer::OnRestartScene, "OnRestart"},
   };
   for (const Case& c : cases) {
@@ -123,8 +125,9 @@ TEST_F(ObserverTest, ATryEndsOnceAndALateLoseRequestRaisesNothing) {
 
 TEST_F(ObserverTest, EnemyKillerTakesTheEnumNameAndPauseToggles) {
   Build();
-  const std::pair<EnemyType, const char*> cases[] = {
-      {EnemyType::Shooting, "Shooting"}, {EnemyType::Car, "Car"}, {EnemyType::HelicopterTrooper, "HelicopterTrooper"}};
+  const std::pair<EnemyType, const char*> cases[] = {{EnemyType::Shooting, "Shooting"},
+                                                     {EnemyType::Car, "Car"},
+                                                     {EnemyType::HelicopterTrooper, "HelicopterTrooper"}};
   for (const auto& [type, name] : cases) {
     hub().SetEnemyKiller(type);
     EXPECT_EQ(hub().EnemyKiller, name);
@@ -161,8 +164,10 @@ TEST(EventArgumentTypes, ValuesHaveTheirNamesAndNumbers) {
   EXPECT_EQ(ToString(static_cast<EnemyType>(42)), "Unknown");
   EXPECT_EQ(ToString(SkinType::Steampunk), "Steampunk");
   EXPECT_EQ(static_cast<int>(SkinType::Monster), 3);
-  const std::pair<UpgradeType, const char*> upgrades[] = {
-      {UpgradeType::HP, "HP"}, {UpgradeType::EatTime, "EatTime"}, {UpgradeType::Count, "Count"}, {UpgradeType::Size, "Size"}};
+  const std::pair<UpgradeType, const char*> upgrades[] = {{UpgradeType::HP, "HP"},
+                                                          {UpgradeType::EatTime, "EatTime"},
+                                                          {UpgradeType::Count, "Count"},
+                                                          {UpgradeType::Size, "Size"}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(static_cast<int>(upgrades[i].first), i);
     EXPECT_EQ(ToString(upgrades[i].first), upgrades[i].second);

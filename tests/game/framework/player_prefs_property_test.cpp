@@ -1,9 +1,10 @@
+#include "game/framework/player_prefs_property.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/testing/test_world.h"
-#include "game/framework/player_prefs_property.h"
 
 namespace game {
 namespace {

@@ -36,7 +36,8 @@ TEST(Singleton, SeveralInstancesLogOneErrorAndTheFirstActiveOneIsUsed) {
   });
   EXPECT_EQ(&Observer::Instance(), first);
   EXPECT_EQ(&Observer::Instance(), first);
-  EXPECT_EQ(test.log().Count("В сцене найдено несколько синглтонов."), 1) << "the stored one is not looked up again";
+  EXPECT_EQ(test.log().Count("В сцене найдено несколько синглтонов."), 1)
+      << "the stored one is not looked up again";
   EXPECT_EQ(test.log().Count(LogLevel::Error), 1);
 }
 

@@ -1,3 +1,5 @@
+#include "game/framework/update_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/testing/test_world.h"
-#include "game/framework/update_manager.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,8 @@ using engine::testing::TestWorld;
 
 class UpdateManagerTest : public ::testing::Test {
  protected:
-  UpdateManagerTest() : test_([](World& world) { world.CreateObject("Updates").AddComponent<UpdateManager>(); }) {
+  UpdateManagerTest()
+      : test_([](World& world) { world.CreateObject("Updates").AddComponent<UpdateManager>(); }) {
     test_.Step();
   }
   UpdateManager& updates() { return UpdateManager::Instance(); }

@@ -1,0 +1,35 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+namespace app {
+
+std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
+                                                  std::ostream& err) {
+  CommandLine result;
+  std::string dataDir;
+  CLI::App cli("Vellix: a creature with tentacles eats its way through the levels.", "vellix");
+  cli.add_option("--seed", result.seed,
+                 "Seed of the game's random generator; the same seed plays the same game")
+      ->capture_default_str();
+  cli.add_option("--data-dir", dataDir,
+                 "Folder for the saved progress (prefs.sqlite3) and the log (vellix.log); default: "
+                 "$XDG_DATA_HOME/vellix, or ~/.local/share/vellix");
+  // Options given after the command belong to the program too (`vellix demo --seed 3`); commands take
+  // this setting from the program when they are added.
+  cli.fallthrough();
+  CLI::App* demo = cli.add_subcommand(
+      "demo", "Play the framework demo headless: a stand-in player wins three levels in a row (the default)");
+  cli.require_subcommand(0, 1);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error, out, err);
+  }
+  if (demo->parsed()) result.command = "demo";
+  result.dataDir = dataDir;
+  return result;
+}
+
+}  // namespace app

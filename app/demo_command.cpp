@@ -1,0 +1,83 @@
+#include "app/demo_command.h"
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/log/file_log_sink.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/time/virtual_clock.h"
+#include "game/scenes/framework_demo_scene.h"
+
+namespace app {
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60.0;
+
+std::string Fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+}  // namespace
+
+DemoCommand::Outcome DemoCommand::Run(const Options& options) {
+  // The store creates the data directory, so it opens before the log file.
+  std::unique_ptr<engine::PrefsStore> prefs = engine::PrefsStore::Open(options.dataDir);
+  engine::FileLogSink logFile(options.dataDir / "vellix.log");
+  engine::Log::Info("Demo: seed " + std::to_string(options.seed) + ", data in " + options.dataDir.string());
+
+  auto clock = std::make_unique<engine::VirtualClock>();
+  engine::VirtualClock& time = *clock;
+  engine::WorldOptions worldOptions;
+  worldOptions.clock = std::move(clock);
+  worldOptions.prefs = prefs.get();
+  worldOptions.seed = options.seed;
+
+  Outcome outcome;
+  auto report = std::make_shared<game::FrameworkDemoReport>();
+  {
+    engine::World world(std::move(worldOptions));
+    game::FrameworkDemoScene::Register(world.scenes(), report);
+    world.LoadSceneNow(game::FrameworkDemoScene::LaunchSceneName);
+    while (report->levelsCompleted < options.levelsToPlay && time.Now() < options.maxSeconds) {
+      time.Advance(kFrameTime);
+      world.RunFrame();
+      ++outcome.frames;
+    }
+    outcome.seconds = time.Now();
+  }
+  prefs->Save();
+  outcome.report = *report;
+  outcome.finished = report->levelsCompleted >= options.levelsToPlay;
+  if (!outcome.finished) {
+    engine::Log::Error("Demo: gave up after " + Fixed(outcome.seconds, 1) + " s with " +
+                       std::to_string(report->levelsCompleted) + " of " +
+                       std::to_string(options.levelsToPlay) + " levels done");
+  }
+  return outcome;
+}
+
+void DemoCommand::PrintSummary(const Options& options, const Outcome& outcome, std::ostream& out) {
+  out << "Vellix framework demo (seed " << options.seed << ", data in " << options.dataDir.string() << ")\n";
+  for (const auto& won : outcome.report.wins) {
+    std::string scene = won.sceneName;
+    scene.resize(std::max<size_t>(scene.size(), 14), ' ');
+    out << "  level " << won.displayNumber << "  " << scene << "  " << won.eaten << " eaten, won in "
+        << Fixed(won.tryTime, 1) << " s\n";
+  }
+  out << outcome.report.wins.size() << " levels won in " << Fixed(outcome.seconds, 1) << " s of game time ("
+      << outcome.frames << " frames).";
+  if (outcome.finished) {
+    out << " Next run starts at level " << outcome.report.nextDisplayNumber << ", scene '"
+        << outcome.report.nextSceneName << "'.\n";
+  } else {
+    out << " The demo did not finish its " << options.levelsToPlay << " levels.\n";
+  }
+}
+
+}  // namespace app

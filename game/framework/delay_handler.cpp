@@ -1,0 +1,36 @@
+#include "game/framework/delay_handler.h"
+
+#include <utility>
+
+#include "engine/core/object.h"
+#include "engine/time/timer_queue.h"
+
+namespace game {
+
+void DelayHandler::DelayedCallCoroutine(float delay, Callback callback) {
+  StartCoroutine(CallAfterGameTime(delay, std::move(callback)));
+}
+
+void DelayHandler::DelayedCallCoroutineRealtime(float delay, Callback callback) {
+  StartCoroutine(CallAfterRealTime(delay, std::move(callback)));
+}
+
+void DelayHandler::DelayedCallAsync(float delay, Callback callback) {
+  world().timers().After(delay, std::move(callback));
+}
+
+void DelayHandler::DelayedCallAsync(float delay, Callback callback, const engine::Object& target) {
+  world().timers().After(delay, std::move(callback), engine::TokenHandle(target.lifeToken()));
+}
+
+engine::Coroutine DelayHandler::CallAfterGameTime(float delay, Callback callback) {
+  co_await engine::WaitForSeconds{delay};
+  if (callback) callback();
+}
+
+engine::Coroutine DelayHandler::CallAfterRealTime(float delay, Callback callback) {
+  co_await engine::WaitForSecondsRealtime{delay};
+  if (callback) callback();
+}
+
+}  // namespace game

@@ -105,7 +105,8 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool constructing_ = false;  // built by a template or scene builder that has not finished yet
+  bool constructing_ = false;         // built by a template or scene builder that has not finished yet
+  bool awaitingActivation_ = false;  // counts as active, its Awake and OnEnable still to come
   bool destroyPending_ = false;
   bool dying_ = false;  // in the destroy batch being processed
   Transform transform_;

@@ -126,11 +126,32 @@ void World::EndConstruction() {
   if (--constructionDepth_ > 0) return;
   std::vector<GameObject*> batch;
   batch.swap(constructionBatch_);
-  for (GameObject* object : batch) object->constructing_ = false;
-  // Parents come before their children in creation order, and a parent's activation carries its
-  // children; a child visited first simply waits for its parent.
   for (GameObject* object : batch) {
-    if (!object->dying_) object->RefreshActiveInHierarchy();
+    object->constructing_ = false;
+    object->awaitingActivation_ = true;
+  }
+  // Everything the batch made counts as active before any of it runs Awake, so the services of a scene
+  // find one another from Awake and OnEnable whatever order they were made in.
+  for (GameObject* object : batch) {
+    const Transform* parent = object->transform_.parent();
+    if (!parent || !parent->gameObject().awaitingActivation_) MarkActiveTree(*object);
+  }
+  for (GameObject* object : batch) {
+    object->awaitingActivation_ = false;
+    if (object->dying_ || !object->activeInHierarchy_) continue;
+    ActivateComponents(*object);
+    // Objects made earlier and parented into the batch were held inactive while it was built.
+    std::vector<Transform*> children = object->transform_.children();
+    for (Transform* child : children) {
+      if (!child->gameObject().awaitingActivation_) child->gameObject().RefreshActiveInHierarchy();
+    }
+  }
+}
+
+void World::MarkActiveTree(GameObject& object) {
+  object.activeInHierarchy_ = object.ShouldBeActiveInHierarchy();
+  for (Transform* child : object.transform_.children()) {
+    if (child->gameObject().awaitingActivation_) MarkActiveTree(child->gameObject());
   }
 }
 

@@ -137,6 +137,7 @@ class World {
 
   void BeginConstruction();
   void EndConstruction();
+  void MarkActiveTree(GameObject& object);
   void BeginFrameTime();
   void RunFixedSteps();
   void RunPendingStarts();

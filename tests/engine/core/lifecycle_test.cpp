@@ -201,3 +201,40 @@ TEST_F(LifecycleTest, FindObjectsOfTypeSeesOnlyActiveObjects) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+class Service : public Component {};
+
+class Client : public Component {
+ public:
+  bool foundInAwake = false;
+
+ protected:
+  void Awake() override { foundInAwake = world().FindObjectOfType<Service>() != nullptr; }
+};
+
+TEST(SceneConstruction, ObjectsOfABuildFindEachOtherFromAwakeWhateverTheirOrder) {
+  Client* client = nullptr;
+  TestWorld test([&](World& world) {
+    client = &world.CreateObject("Client").AddComponent<Client>();
+    GameObject& holder = world.CreateObject("Holder");
+    world.CreateObject("Service", &holder.transform()).AddComponent<Service>();
+  });
+  EXPECT_TRUE(client->foundInAwake);
+}
+
+TEST(SceneConstruction, AnExistingObjectParentedIntoATemplateIsActiveAgainAfterwards) {
+  CallLog calls;
+  TestWorld test;
+  GameObject& existing = test.world().CreateObject("Existing");
+  existing.AddComponent<Probe>(calls, "e");
+  Template wrapper("Wrapper", [&](GameObject& root) { existing.transform().SetParent(&root.transform()); });
+  wrapper.Instantiate();
+  EXPECT_TRUE(existing.activeInHierarchy());
+  EXPECT_EQ(calls.With("e.OnEnable").size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -7,10 +7,8 @@
 // later calls return the stored one until it is destroyed (a scene load destroys it), after which the
 // next call finds the new scene's component. Several found: an error line, the first is used. None
 // found: throws std::runtime_error, a scene-authoring error that ends the calling callback.
-//
-// Limitation: while a scene is being built, its objects become active one by one in creation order, so
-// an Awake or OnEnable that asks for a singleton finds only services built before it. Scene builders
-// create the services first.
+// While a scene is built, all of its objects count as active before any of them wakes, so an Awake or
+// OnEnable may ask for a singleton made later in the same build.
 #pragma once
 
 #include <string>

@@ -1,0 +1,44 @@
+#include "game/economy/bezier_follower.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/testing/test_world.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+using engine::testing::TestWorld;
+
+engine::Transform& Route(engine::World& world, Vec3 from, Vec3 to) {
+  engine::GameObject& route = world.CreateObject("Route");
+  for (int i = 0; i < 4; ++i) {
+    world.CreateObject("P" + std::to_string(i), &route.transform())
+        .transform()
+        .SetPosition(from + (to - from) * (static_cast<float>(i) / 3.0f));
+  }
+  return route.transform();
+}
+
+TEST(BezierFollower, EachSegmentTakesOneOverSpeedSecondsAndTheRoutesLoop) {
+  BezierFollower* follower = nullptr;
+  TestWorld test([&](engine::World& world) {
+    follower = &world.CreateObject("Coin").AddComponent<BezierFollower>();
+    follower->speed = 2;
+    follower->routes = {Route(world, {0, 0, 0}, {60, 0, 0}), Route(world, {60, 0, 0}, {60, 60, 0}),
+                        Route(world, {60, 60, 0}, {0, 0, 0})};
+  });
+  test.Step();  // waits for the end of the first frame
+  test.Step(15);
+  EXPECT_EQ(follower->currentRouteIndex, 0);
+  EXPECT_NEAR(follower->transform().position().x, 30, 2.5) << "straight control points: linear in t";
+  test.Step(16);
+  EXPECT_EQ(follower->currentRouteIndex, 1) << "half a second per segment at speed 2";
+  test.Step(60);
+  EXPECT_EQ(follower->currentRouteIndex, 0) << "after route 2 comes route 0 again";
+  EXPECT_EQ(follower->transform().position().z, 0);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,27 @@
+// DebugGui: the immediate-mode debug GUI, for use inside a component's OnGUI. Every call draws one
+// widget for this frame only; a button returns true in the pass in which it is pressed.
+//
+//   void OnGUI() override {
+//     if (!initDone) InitStyles();
+//     if (DebugGui::Button({10, 10, 200, 100}, "Clear Progress", style)) world().prefs().DeleteAll();
+//   }
+//
+// Rectangles are screen pixels with the origin at the TOP-left (see GuiRect). The widgets are recorded by
+// the current world's DebugGuiSystem; calls outside the OnGUI pass are recorded into a list that the next
+// pass throws away.
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/gui_rect.h"
+#include "engine/ui/gui_style.h"
+
+namespace engine {
+
+class DebugGui {
+ public:
+  static bool Button(const GuiRect& rect, std::string_view label, const GuiStyle& style = GuiStyle::Button());
+  static void Label(const GuiRect& rect, std::string_view text, const GuiStyle& style = GuiStyle::Label());
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// DebugGuiSystem: records the immediate-mode debug GUI of each frame. BeforeGui starts a fresh widget
+// list; the OnGUI pass fills it through DebugGui; AfterGui publishes it as the frame's widgets, which the
+// window draws and tests inspect.
+//
+// Pressing: PressButton(label) or PressAt(point) queue a press; it is honoured on the next GUI pass, where
+// the first button drawn with that label (and that occurrence) returns true once. A queued press no button
+// takes is dropped with a warning. PressAt resolves the point against the last published frame, topmost
+// (drawn last) first, and returns false when no button is there, so the window can pass the press on to
+// the game instead.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/world_system.h"
+#include "engine/math/math.h"
+#include "engine/ui/gui_rect.h"
+#include "engine/ui/gui_style.h"
+
+namespace engine {
+
+class World;
+
+enum class GuiWidgetKind { Button, Label };
+
+/// One widget drawn in a GUI pass.
+struct GuiWidget {
+  GuiWidgetKind kind;
+  GuiRect rect;
+  std::string text;
+  GuiStyle style;
+  /// A button that returned true in this pass.
+  bool pressed = false;
+};
+
+class DebugGuiSystem final : public WorldSystem {
+ public:
+  explicit DebugGuiSystem(World& world) : world_(world) {}
+
+  void BeforeGui() override;
+  void AfterGui() override;
+
+  /// Records a button; true when a queued press takes it in this pass.
+  bool Button(const GuiRect& rect, std::string_view label, const GuiStyle& style);
+  void Label(const GuiRect& rect, std::string_view text, const GuiStyle& style);
+
+  /// The widgets of the last finished GUI pass, in drawing order.
+  const std::vector<GuiWidget>& widgets() const { return published_; }
+  /// The published widgets with this text.
+  std::vector<const GuiWidget*> Find(std::string_view text) const;
+
+  /// Queues a press of the `occurrence`-th button (0: the first) with this label for the next pass.
+  void PressButton(std::string_view label, int occurrence = 0);
+  /// Queues a press of the topmost published button under a GUI point (origin top-left); false if none.
+  bool PressAt(Vec2 guiPoint);
+  /// A screen point (origin bottom-left) as a GUI point (origin top-left).
+  Vec2 ScreenToGui(Vec2 screenPoint) const;
+
+ private:
+  struct QueuedPress {
+    std::string label;
+    int occurrence;
+  };
+
+  World& world_;
+  std::vector<GuiWidget> building_;
+  std::vector<GuiWidget> published_;
+  std::vector<QueuedPress> queued_;
+  std::vector<QueuedPress> honouring_;
+};
+
+}  // namespace engine

@@ -32,8 +32,9 @@ struct CrowdAgentShape {
   float height = 2.0f;
   float speed = 3.5f;
   float acceleration = 8.0f;
-  /// Sample velocities around neighbours and walls (when the settings allow it). Off for the last
-  /// stretch of a path, where the wall next to a path end would keep the agent from reaching it.
+  /// Sample velocities around neighbours and walls (when the settings allow it). Agents switch it off
+  /// while standing, and on the last stretch of a path, where a wall next to the end would keep them
+  /// from reaching it.
   bool avoidance = true;
 };
 

@@ -191,19 +191,10 @@ void NavMeshAgent::Search(Crowd& crowd, double now, NavigationStats& stats) {
 }
 
 void NavMeshAgent::FollowCrowd(Crowd& crowd, float dt) {
-  bool finalStretch = false;
-  if (hasDestination_ && !stopped_ && !planner_.arrived() && crowd.pathState(slot_) == CrowdPathState::Valid &&
-      crowd.PathEndInSight(slot_)) {
-    float remaining = crowd.RemainingDistance(slot_);
-    if (remaining <= std::max(stoppingDistance_, kArrivalTolerance)) {
-      crowd.Halt(slot_);
-      planner_.Arrived();
-    }
-    finalStretch = remaining < kFinalStretchRadii * shape_.radius;
-  }
-  if (finalStretch == shape_.avoidance) {
+  bool avoid = UpdateArrival(crowd);
+  if (avoid != shape_.avoidance) {
     CrowdAgentShape shape = shape_;
-    shape.avoidance = !finalStretch;
+    shape.avoidance = avoid;
     SetShape(shape);
   }
   Transform& t = transform();
@@ -211,6 +202,20 @@ void NavMeshAgent::FollowCrowd(Crowd& crowd, float dt) {
   Vec3 v = crowd.velocity(slot_);
   if (updateRotation_ && v.x * v.x + v.z * v.z > kTurnMinimumSpeed * kTurnMinimumSpeed) TurnToward(v, dt);
   writtenPosition_ = t.position();
+}
+
+bool NavMeshAgent::UpdateArrival(Crowd& crowd) {
+  if (!hasDestination_ || stopped_ || planner_.arrived()) return false;
+  CrowdPathState state = crowd.pathState(slot_);
+  if (state != CrowdPathState::Valid) return state == CrowdPathState::Searching || state == CrowdPathState::Requested;
+  if (!crowd.PathEndInSight(slot_)) return true;
+  float remaining = crowd.RemainingDistance(slot_);
+  if (remaining <= std::max(stoppingDistance_, kArrivalTolerance)) {
+    crowd.Halt(slot_);
+    planner_.Arrived();
+    return false;
+  }
+  return remaining >= kFinalStretchRadii * shape_.radius;
 }
 
 void NavMeshAgent::TurnToward(Vec3 velocity, float dt) {

@@ -78,6 +78,9 @@ class NavMeshAgent : public Component {
   void SyncToCrowd(Crowd& crowd, const CrowdSettings& settings, double now, NavigationStats& stats);
   /// After the crowd update: arrival, then the transform follows the crowd.
   void FollowCrowd(Crowd& crowd, float dt);
+  /// Stops an agent that reached its path's end. Returns whether it should avoid others at the next
+  /// update: only while walking a path, short of its last stretch (standing agents sample nothing).
+  bool UpdateArrival(Crowd& crowd);
   void Search(Crowd& crowd, double now, NavigationStats& stats);
   /// Turns about the vertical axis toward `velocity`, by at most angularSpeed x dt degrees.
   void TurnToward(Vec3 velocity, float dt);

@@ -275,6 +275,29 @@ TEST_F(NavMeshAgentTest, TwoAgentsHeadOnStepAsideInsteadOfPassingThrough) {
   EXPECT_LT(Distance2D(b.transform().position(), {-6, 0, kOpenStripZ}), 0.2f);
 }
 
+TEST_F(NavMeshAgentTest, AgentsConvergingOnOnePointCrowdAroundItWithoutOverlapping) {
+  const Vec3 goal{0, 0, kOpenStripZ};
+  std::vector<NavMeshAgent*> agents;
+  for (int i = 0; i < 12; ++i) {
+    float angle = static_cast<float>(i) * 2 * math::kPi / 12;
+    agents.push_back(&MakeAgent(world, goal + 5.0f * Vec3(std::cos(angle), 0, std::sin(angle))));
+  }
+  int64_t searches = navMesh.stats().totalSearches;
+  for (int frame = 0; frame < 360; ++frame) {
+    for (NavMeshAgent* agent : agents) agent->SetDestination(goal);  // as chasers do, every frame
+    test.Step();
+  }
+  float closest = 100;
+  for (size_t i = 0; i < agents.size(); ++i) {
+    EXPECT_LT(Distance2D(agents[i]->transform().position(), goal), 2.5f);
+    for (size_t j = i + 1; j < agents.size(); ++j) {
+      closest = std::min(closest, Distance2D(agents[i]->transform().position(), agents[j]->transform().position()));
+    }
+  }
+  EXPECT_GE(closest, 0.9f * 2 * agents[0]->radius());
+  EXPECT_EQ(navMesh.stats().totalSearches - searches, 12) << "one search each";
+}
+
 TEST_F(NavMeshAgentTest, RepeatedOrSlightlyMovedDestinationsDoNotSearchAgain) {
   NavMeshAgent& agent = MakeAgent(world, {-15, 0, kOpenStripZ});
   int64_t searches = navMesh.stats().totalSearches;

@@ -1,16 +1,19 @@
 // Navigation cost: the mesh build of a 120 x 120 level with 20 obstacles, and crowds of 200, 500 and
-// 1,000 agents chasing a moving target, re-targeted every frame. Each crowd size runs three ways:
-//   Engine         through NavMeshAgent in a real world frame (the game's way);
-//   DetourAlone    a bare Detour crowd with the same settings and the same re-target rule, no engine
-//                  (also at 500 agents with each avoidance quality);
-//   DetourDefault  Detour's full-featured default (all steering flags, 75 avoidance samples, a new
+// 1,000 agents chasing a moving target, re-targeted every frame.
+//   BM_Chase       the engine (NavMeshAgent in real world frames, the game's way), with a bare Detour
+//                  crowd of the same settings and the same re-target rule stepped in alternation, so
+//                  both see the same machine load. Time is the engine's frame.
+//   BM_DetourAlone the bare crowd alone at 500 agents, for each avoidance quality;
+//   BM_DetourDefault  Detour's full-featured default (all steering flags, 75 avoidance samples, a new
 //                  path request for every agent every frame): what the settings save.
-// Counters: detour_ms is the time inside dtCrowd::update per frame, detour_share its part of the frame.
+// Counters: frame_ms per frame; detour_ms the part inside dtCrowd::update; detour_share its part of
+// the frame; bare_ms the bare crowd's whole frame; vs_bare the engine frame over the bare one, minus 1.
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -29,6 +32,7 @@
 namespace {
 
 using namespace engine;
+using Clock = std::chrono::steady_clock;
 
 constexpr float kLevelSize = 120.0f;
 constexpr int kObstacles = 20;
@@ -37,7 +41,11 @@ constexpr int kWarmUpFrames = 60;
 constexpr int kMeasuredFrames = 600;
 constexpr float kAgentSpeed = 3.5f;
 
-// The level: ground plus 20 boxes of 3 to 9 units, half of them turned, none at the centre.
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The level: ground plus 20 boxes of 3 to 9 units, half of them turned, none near the centre.
 NavMeshBuildInput Level() {
   NavMeshBuildInput input;
   input.surfaces.push_back({Vec3(0), Vec3(kLevelSize, 0, kLevelSize), math::Identity()});
@@ -68,24 +76,11 @@ std::vector<Vec3> StartPositions(const NavMeshData& mesh, int count) {
   return positions;
 }
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Per frame: the whole frame, the part inside dtCrowd::update, and that part's share.
-void ReportFrames(benchmark::State& state, double totalMs, double detourMs) {
-  auto frames = static_cast<double>(state.iterations());
-  state.counters["frame_ms"] = totalMs / frames;
-  state.counters["detour_ms"] = detourMs / frames;
-  state.counters["detour_share"] = detourMs / totalMs;
-}
-
 void BM_BuildMesh(benchmark::State& state) {
   NavMeshBuildInput level = Level();
-  NavMeshBuildSettings settings;
   int polygons = 0;
   for (auto _ : state) {
-    auto mesh = NavMeshBuilder(settings).Build(level);
+    auto mesh = NavMeshBuilder(NavMeshBuildSettings{}).Build(level);
     polygons = mesh ? mesh->polygons() : 0;
     benchmark::DoNotOptimize(mesh);
   }
@@ -93,7 +88,7 @@ void BM_BuildMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMesh)->Unit(benchmark::kMillisecond);
 
-// Engine: every frame each chaser's Update sets its agent's destination to the target.
+// The engine's way: every frame each chaser's Update sets its agent's destination to the target.
 class Target : public Component {
  protected:
   void Update() override { transform().SetPosition(TargetAt(world().time().time())); }
@@ -111,191 +106,259 @@ class Chaser : public Component {
   NavMeshAgent* agent_ = nullptr;
 };
 
-void BM_Engine(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  testing::TestWorldOptions options;
-  options.frameTime = kFrameTime;
-  testing::TestWorld test([count](World& world) {
-    NavMeshBuildInput level = Level();
-    world.CreateObject("Ground").AddComponent<NavMeshSurface>(level.surfaces[0].size);
-    for (const NavMeshBox& box : level.obstacles) {
-      GameObject& object = world.CreateObject("Obstacle");
-      object.transform().SetPositionAndRotation(box.center, box.rotation);
-      object.AddComponent<NavMeshObstacle>(box.size);
-    }
-    GameObject& target = world.CreateObject("Target");
-    target.AddComponent<Target>();
-    auto mesh = NavMeshBuilder(NavMeshBuildSettings{}).Build(level);
-    for (Vec3 start : StartPositions(*mesh, count)) {
-      GameObject& object = world.CreateObject("Chaser");
-      object.transform().SetPosition(start);
-      object.AddComponent<NavMeshAgent>().SetSpeed(kAgentSpeed);
-      object.AddComponent<Chaser>().target = &target.transform();
-    }
-  }, options);
-  NavMesh& navMesh = test.world().System<NavMesh>();
-  test.Step(kWarmUpFrames);
-  double detour = 0, step = 0, total = 0;
-  int64_t searches = 0, adjustments = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    test.Step();
-    total += MillisecondsSince(start);
-    detour += navMesh.stats().crowdUpdateMilliseconds;
-    step += navMesh.stats().stepMilliseconds;
-    searches += navMesh.stats().searches;
-    adjustments += navMesh.stats().adjustments;
+class EngineChase {
+ public:
+  explicit EngineChase(int count)
+      : test_(Builder(count), Options()), navMesh_(test_.world().System<NavMesh>()) {}
+
+  /// One world frame; returns its duration in milliseconds.
+  double Frame() {
+    auto start = Clock::now();
+    test_.Step();
+    return MillisecondsSince(start);
   }
-  auto frames = static_cast<double>(state.iterations());
-  state.counters["nav_step_ms"] = step / frames;
-  state.counters["searches"] = static_cast<double>(searches) / frames;
-  state.counters["adjusts"] = static_cast<double>(adjustments) / frames;
-  state.counters["on_mesh"] = navMesh.stats().agentsInCrowd;
-  ReportFrames(state, total, detour);
-  // What the engine adds on top of Detour's own update, in this same run.
-  state.counters["overhead"] = (total - detour) / detour;
-}
+  const NavigationStats& stats() const { return navMesh_.stats(); }
 
-// A bare Detour crowd on the same mesh with the same settings.
-struct BareCrowd {
-  std::unique_ptr<NavMeshData> mesh = NavMeshBuilder(NavMeshBuildSettings{}).Build(Level());
-  dtCrowd* crowd = dtAllocCrowd();
-  std::vector<int> slots;
-
-  BareCrowd(int count, const CrowdSettings& settings) {
-    crowd->init(count, settings.maxAgentRadius, &mesh->detourMesh());
-    Crowd::Configure(*crowd, settings);
-    CrowdAgentShape shape;
-    shape.speed = kAgentSpeed;
-    dtCrowdAgentParams params;
-    Crowd::FillParams(settings, shape, params);
-    for (Vec3 start : StartPositions(*mesh, count)) slots.push_back(crowd->addAgent(&start.x, &params));
+ private:
+  static testing::TestWorldOptions Options() {
+    testing::TestWorldOptions options;
+    options.frameTime = kFrameTime;
+    return options;
   }
-  ~BareCrowd() { dtFreeCrowd(crowd); }
-
-  // As the engine does: no avoidance on the last two radii of a path, where walls would push it off.
-  void FinalStretch(const CrowdSettings& settings) {
-    for (int slot : slots) {
-      dtCrowdAgent* agent = crowd->getEditableAgent(slot);
-      bool near = false;
-      if (agent->targetState == DT_CROWDAGENT_TARGET_VALID && agent->ncorners > 0 &&
-          (agent->cornerFlags[agent->ncorners - 1] & DT_STRAIGHTPATH_END)) {
-        float remaining = dtVdist2D(agent->npos, agent->cornerVerts);
-        for (int i = 1; i < agent->ncorners; ++i) {
-          remaining += dtVdist2D(&agent->cornerVerts[(i - 1) * 3], &agent->cornerVerts[i * 3]);
-        }
-        near = remaining < 2 * agent->params.radius;
+  static SceneBuilder Builder(int count) {
+    return [count](World& world) {
+      NavMeshBuildInput level = Level();
+      world.CreateObject("Ground").AddComponent<NavMeshSurface>(level.surfaces[0].size);
+      for (const NavMeshBox& box : level.obstacles) {
+        GameObject& object = world.CreateObject("Obstacle");
+        object.transform().SetPositionAndRotation(box.center, box.rotation);
+        object.AddComponent<NavMeshObstacle>(box.size);
       }
-      bool avoiding = (agent->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
-      if (near != avoiding) continue;
-      CrowdAgentShape shape{agent->params.radius, agent->params.height, agent->params.maxSpeed,
-                            agent->params.maxAcceleration, !near};
-      dtCrowdAgentParams params;
-      Crowd::FillParams(settings, shape, params);
-      crowd->updateAgentParameters(slot, &params);
-    }
+      GameObject& target = world.CreateObject("Target");
+      target.AddComponent<Target>();
+      auto mesh = NavMeshBuilder(NavMeshBuildSettings{}).Build(level);
+      for (Vec3 start : StartPositions(*mesh, count)) {
+        GameObject& object = world.CreateObject("Chaser");
+        object.transform().SetPosition(start);
+        object.AddComponent<NavMeshAgent>().SetSpeed(kAgentSpeed);
+        object.AddComponent<Chaser>().target = &target.transform();
+      }
+    };
   }
 
-  void RequestMove(int slot, Vec3 target) {
-    dtPolyRef ref = 0;
-    Vec3 nearest;
-    const float extents[3] = {2, 4, 2};
-    mesh->query().findNearestPoly(&target.x, extents, &mesh->filter(), &ref, &nearest.x);
-    if (ref) crowd->requestMoveTarget(slot, ref, &nearest.x);
-  }
-  double Update() {
-    auto start = std::chrono::steady_clock::now();
-    crowd->update(kFrameTime, nullptr);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
+  testing::TestWorld test_;
+  NavMesh& navMesh_;
 };
 
-// The same economy the engine applies, written the way a bare Detour user would: search again when
-// the target moved far since the last search (at most four times a second), else slide the path end.
-// The second argument is the avoidance quality (0 none, 1 low: the engine's default, 2 medium, 3 high).
-void BM_DetourAlone(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  CrowdSettings settings;
-  settings.avoidance = static_cast<AvoidanceQuality>(state.range(1));
-  BareCrowd bare(count, settings);
+// A bare Detour crowd on the same mesh with the same settings, re-targeted by the same rule written
+// the way a bare Detour user would: search again when the target moved far since the last search (at
+// most four times a second), else slide the path's end; no avoidance on a path's last two radii.
+class BareChase {
+ public:
+  BareChase(int count, const CrowdSettings& settings)
+      : settings_(settings), memory_(static_cast<size_t>(count)) {
+    crowd_->init(count, settings.maxAgentRadius, &mesh_->detourMesh());
+    Crowd::Configure(*crowd_, settings);
+    dtCrowdAgentParams params;
+    Crowd::FillParams(settings, Shape(true), params);
+    for (Vec3 start : StartPositions(*mesh_, count))
+      slots_.push_back(crowd_->addAgent(&start.x, &params));
+  }
+  ~BareChase() { dtFreeCrowd(crowd_); }
+  BareChase(const BareChase&) = delete;
+  BareChase& operator=(const BareChase&) = delete;
+
+  /// One frame; returns its duration in milliseconds and adds the part inside dtCrowd::update to `detour`.
+  double Frame(double& detour) {
+    auto start = Clock::now();
+    time_ += kFrameTime;
+    Vec3 target = TargetAt(time_);
+    for (size_t i = 0; i < slots_.size(); ++i)
+      Retarget(slots_[i], memory_[i], target);
+    auto update = Clock::now();
+    crowd_->update(kFrameTime, nullptr);
+    detour += MillisecondsSince(update);
+    for (int slot : slots_)
+      FinalStretch(slot);
+    return MillisecondsSince(start);
+  }
+
+  /// Detour's own way: a new request for every agent every frame.
+  double FrameRequestingAll(double& detour) {
+    auto start = Clock::now();
+    time_ += kFrameTime;
+    Vec3 target = TargetAt(time_);
+    for (int slot : slots_)
+      Request(slot, target);
+    auto update = Clock::now();
+    crowd_->update(kFrameTime, nullptr);
+    detour += MillisecondsSince(update);
+    return MillisecondsSince(start);
+  }
+
+ private:
   struct Memory {
     Vec3 searched{1e9f};
     double searchedAt = -1e9;
   };
-  std::vector<Memory> memory(static_cast<size_t>(count));
-  double time = 0, detour = 0;
-  auto frame = [&] {
-    time += kFrameTime;
-    Vec3 target = TargetAt(time);
-    for (int i = 0; i < count; ++i) {
-      Memory& m = memory[static_cast<size_t>(i)];
-      dtCrowdAgent* agent = bare.crowd->getEditableAgent(bare.slots[static_cast<size_t>(i)]);
-      Vec3 position(agent->npos[0], agent->npos[1], agent->npos[2]);
-      float replan = std::max(settings.replanDistance, settings.replanFraction * glm::length(target - position));
-      bool valid = agent->targetState == DT_CROWDAGENT_TARGET_VALID;
-      bool waiting = agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-                     agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-      if (waiting) continue;
-      bool allowed = time - m.searchedAt >= static_cast<double>(settings.minReplanInterval);
-      if (!valid || (allowed && glm::length(target - m.searched) >= replan)) {
-        bare.RequestMove(bare.slots[static_cast<size_t>(i)], target);
-        m.searched = target;
-        m.searchedAt = time;
-      } else if (agent->corridor.moveTargetPosition(&target.x, &bare.mesh->query(), &bare.mesh->filter())) {
-        agent->targetRef = agent->corridor.getLastPoly();
-        dtVcopy(agent->targetPos, agent->corridor.getTarget());
-      }
-    }
-    double detourMs = bare.Update();
-    bare.FinalStretch(settings);
-    return detourMs;
-  };
-  for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  double total = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    detour += frame();
-    total += MillisecondsSince(start);
+
+  static CrowdAgentShape Shape(bool avoidance) {
+    CrowdAgentShape shape;
+    shape.speed = kAgentSpeed;
+    shape.avoidance = avoidance;
+    return shape;
   }
-  ReportFrames(state, total, detour);
+
+  void Retarget(int slot, Memory& memory, Vec3 target) {
+    dtCrowdAgent* agent = crowd_->getEditableAgent(slot);
+    unsigned char state = agent->targetState;
+    if (state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE || state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH)
+      return;
+    Vec3 position(agent->npos[0], agent->npos[1], agent->npos[2]);
+    float replan =
+        std::max(settings_.replanDistance, settings_.replanFraction * glm::length(target - position));
+    bool allowed = time_ - memory.searchedAt >= static_cast<double>(settings_.minReplanInterval);
+    if (state != DT_CROWDAGENT_TARGET_VALID || (allowed && glm::length(target - memory.searched) >= replan)) {
+      Request(slot, target);
+      memory.searched = target;
+      memory.searchedAt = time_;
+    } else if (agent->corridor.moveTargetPosition(&target.x, &mesh_->query(), &mesh_->filter())) {
+      agent->targetRef = agent->corridor.getLastPoly();
+      dtVcopy(agent->targetPos, agent->corridor.getTarget());
+    }
+  }
+
+  void Request(int slot, Vec3 target) {
+    dtPolyRef ref = 0;
+    Vec3 nearest;
+    mesh_->query().findNearestPoly(&target.x, &settings_.destinationExtents.x, &mesh_->filter(), &ref,
+                                   &nearest.x);
+    if (ref) crowd_->requestMoveTarget(slot, ref, &nearest.x);
+  }
+
+  void FinalStretch(int slot) {
+    dtCrowdAgent* agent = crowd_->getEditableAgent(slot);
+    bool near = false;
+    if (agent->targetState == DT_CROWDAGENT_TARGET_VALID && agent->ncorners > 0 &&
+        (agent->cornerFlags[agent->ncorners - 1] & DT_STRAIGHTPATH_END)) {
+      float remaining = dtVdist2D(agent->npos, agent->cornerVerts);
+      for (int i = 1; i < agent->ncorners; ++i) {
+        remaining += dtVdist2D(&agent->cornerVerts[(i - 1) * 3], &agent->cornerVerts[i * 3]);
+      }
+      near = remaining < 2 * agent->params.radius;
+    }
+    bool avoiding = (agent->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
+    if (near != avoiding || settings_.avoidance == AvoidanceQuality::None) return;
+    dtCrowdAgentParams params;
+    Crowd::FillParams(settings_, Shape(!near), params);
+    crowd_->updateAgentParameters(slot, &params);
+  }
+
+  CrowdSettings settings_;
+  std::unique_ptr<NavMeshData> mesh_ = NavMeshBuilder(NavMeshBuildSettings{}).Build(Level());
+  dtCrowd* crowd_ = dtAllocCrowd();
+  std::vector<int> slots_;
+  std::vector<Memory> memory_;
+  double time_ = 0;
+};
+
+void BM_Chase(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  EngineChase engine(count);
+  BareChase bare(count, CrowdSettings{});
+  double ignored = 0;
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    engine.Frame();
+    bare.Frame(ignored);
+  }
+  double frames = 0, detour = 0, step = 0, bareFrames = 0, bareDetour = 0;
+  int64_t searches = 0, adjustments = 0;
+  for (auto _ : state) {
+    double frame = engine.Frame();
+    state.SetIterationTime(frame / 1000.0);
+    frames += frame;
+    detour += engine.stats().crowdUpdateMilliseconds;
+    step += engine.stats().stepMilliseconds;
+    searches += engine.stats().searches;
+    adjustments += engine.stats().adjustments;
+    bareFrames += bare.Frame(bareDetour);
+  }
+  auto n = static_cast<double>(state.iterations());
+  state.counters["frame_ms"] = frames / n;
+  state.counters["detour_ms"] = detour / n;
+  state.counters["detour_share"] = detour / frames;
+  state.counters["nav_step_ms"] = step / n;
+  state.counters["searches"] = static_cast<double>(searches) / n;
+  state.counters["adjusts"] = static_cast<double>(adjustments) / n;
+  state.counters["on_mesh"] = engine.stats().agentsInCrowd;
+  state.counters["bare_ms"] = bareFrames / n;
+  state.counters["bare_detour_ms"] = bareDetour / n;
+  state.counters["vs_bare"] = frames / bareFrames - 1;
+}
+BENCHMARK(BM_Chase)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void ReportBare(benchmark::State& state, double frames, double detour) {
+  auto n = static_cast<double>(state.iterations());
+  state.counters["frame_ms"] = frames / n;
+  state.counters["detour_ms"] = detour / n;
+  state.counters["detour_share"] = detour / frames;
 }
 
-// Detour's own defaults, every agent re-requested every frame.
+// The second argument is the avoidance quality: 0 none, 1 low (the engine's default), 2 medium, 3 high.
+void BM_DetourAlone(benchmark::State& state) {
+  CrowdSettings settings;
+  settings.avoidance = static_cast<AvoidanceQuality>(state.range(1));
+  BareChase bare(static_cast<int>(state.range(0)), settings);
+  double detour = 0, frames = 0;
+  for (int i = 0; i < kWarmUpFrames; ++i)
+    bare.Frame(detour);
+  detour = 0;
+  for (auto _ : state) {
+    double frame = bare.Frame(detour);
+    state.SetIterationTime(frame / 1000.0);
+    frames += frame;
+  }
+  ReportBare(state, frames, detour);
+}
+BENCHMARK(BM_DetourAlone)
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Args({500, 2})
+    ->Args({500, 3})
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 void BM_DetourDefault(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
   CrowdSettings settings;
   settings.avoidance = AvoidanceQuality::High;
   settings.optimizeVisibility = true;
   settings.neighbourRangeFactor = 12.0f;
-  BareCrowd bare(count, settings);
-  double time = 0, detour = 0;
-  auto frame = [&] {
-    time += kFrameTime;
-    Vec3 target = TargetAt(time);
-    for (int slot : bare.slots) bare.RequestMove(slot, target);
-    return bare.Update();
-  };
-  for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  double total = 0;
+  BareChase bare(static_cast<int>(state.range(0)), settings);
+  double detour = 0, frames = 0;
+  for (int i = 0; i < kWarmUpFrames; ++i)
+    bare.FrameRequestingAll(detour);
+  detour = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    detour += frame();
-    total += MillisecondsSince(start);
+    double frame = bare.FrameRequestingAll(detour);
+    state.SetIterationTime(frame / 1000.0);
+    frames += frame;
   }
-  ReportFrames(state, total, detour);
+  ReportBare(state, frames, detour);
 }
-
-BENCHMARK(BM_Engine)->Arg(200)->Arg(500)->Arg(1000)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetourAlone)
-    ->Args({200, 1})
-    ->Args({500, 1})
-    ->Args({1000, 1})
-    ->Args({500, 0})
-    ->Args({500, 2})
-    ->Args({500, 3})
+BENCHMARK(BM_DetourDefault)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
     ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetourDefault)->Arg(200)->Arg(500)->Arg(1000)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,7 +31,9 @@ AvoidanceSampling SamplingFor(AvoidanceQuality quality) {
   return {7, 2, 5};
 }
 
-float Distance2D(const float* a, const float* b) { return dtVdist2D(a, b); }
+float Distance2D(const float* a, const float* b) {
+  return dtVdist2D(a, b);
+}
 
 }  // namespace
 
@@ -75,7 +77,9 @@ Crowd::Crowd(const NavMeshData& mesh, const CrowdSettings& settings, int capacit
   }
 }
 
-Crowd::~Crowd() { dtFreeCrowd(crowd_); }
+Crowd::~Crowd() {
+  dtFreeCrowd(crowd_);
+}
 
 int Crowd::Add(Vec3 position, const CrowdAgentShape& shape) {
   dtCrowdAgentParams params;
@@ -83,7 +87,9 @@ int Crowd::Add(Vec3 position, const CrowdAgentShape& shape) {
   return crowd_->addAgent(&position.x, &params);
 }
 
-void Crowd::Remove(int slot) { crowd_->removeAgent(slot); }
+void Crowd::Remove(int slot) {
+  crowd_->removeAgent(slot);
+}
 
 void Crowd::SetShape(int slot, const CrowdAgentShape& shape) {
   dtCrowdAgentParams params;
@@ -94,7 +100,8 @@ void Crowd::SetShape(int slot, const CrowdAgentShape& shape) {
 std::optional<Vec3> Crowd::Search(int slot, Vec3 destination) {
   dtPolyRef ref = 0;
   Vec3 nearest{0};
-  mesh_.query().findNearestPoly(&destination.x, &settings_.destinationExtents.x, &mesh_.filter(), &ref, &nearest.x);
+  mesh_.query().findNearestPoly(&destination.x, &settings_.destinationExtents.x, &mesh_.filter(), &ref,
+                                &nearest.x);
   if (ref == 0 || !crowd_->requestMoveTarget(slot, ref, &nearest.x)) return std::nullopt;
   return nearest;
 }
@@ -102,7 +109,8 @@ std::optional<Vec3> Crowd::Search(int slot, Vec3 destination) {
 std::optional<Vec3> Crowd::Adjust(int slot, Vec3 destination) {
   dtCrowdAgent* agent = crowd_->getEditableAgent(slot);
   if (agent->targetState != DT_CROWDAGENT_TARGET_VALID) return std::nullopt;
-  if (!agent->corridor.moveTargetPosition(&destination.x, &mesh_.query(), &mesh_.filter())) return std::nullopt;
+  if (!agent->corridor.moveTargetPosition(&destination.x, &mesh_.query(), &mesh_.filter()))
+    return std::nullopt;
   // Keep the request in step with the corridor, or the crowd's validity check would re-plan it.
   agent->targetRef = agent->corridor.getLastPoly();
   dtVcopy(agent->targetPos, agent->corridor.getTarget());
@@ -162,11 +170,13 @@ bool Crowd::onMesh(int slot) const {
 float Crowd::RemainingDistance(int slot) const {
   const dtCrowdAgent* agent = crowd_->getAgent(slot);
   CrowdPathState state = pathState(slot);
-  if (state != CrowdPathState::Valid && state != CrowdPathState::Searching && state != CrowdPathState::Requested) {
+  if (state != CrowdPathState::Valid && state != CrowdPathState::Searching &&
+      state != CrowdPathState::Requested) {
     return 0;
   }
   // A request not yet processed has no corners of its own yet.
-  if (state == CrowdPathState::Requested || agent->ncorners == 0) return Distance2D(agent->npos, agent->targetPos);
+  if (state == CrowdPathState::Requested || agent->ncorners == 0)
+    return Distance2D(agent->npos, agent->targetPos);
   float distance = Distance2D(agent->npos, &agent->cornerVerts[0]);
   for (int i = 1; i < agent->ncorners; ++i) {
     distance += Distance2D(&agent->cornerVerts[(i - 1) * 3], &agent->cornerVerts[i * 3]);

@@ -49,7 +49,8 @@ class Crowd {
   /// Sets the avoidance configuration and filter of a Detour crowd as this engine does (benchmarks
   /// compare against a bare Detour crowd set up the same way).
   static void Configure(dtCrowd& crowd, const CrowdSettings& settings);
-  static void FillParams(const CrowdSettings& settings, const CrowdAgentShape& shape, dtCrowdAgentParams& out);
+  static void FillParams(const CrowdSettings& settings, const CrowdAgentShape& shape,
+                         dtCrowdAgentParams& out);
 
   bool valid() const { return crowd_ != nullptr; }
   int capacity() const { return capacity_; }

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-float Distance2D(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+float Distance2D(Vec3 a, Vec3 b) {
+  return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 }  // namespace
 
@@ -13,7 +15,7 @@ MoveAction MoveRequestPlanner::Decide(const Situation& s, const CrowdSettings& s
   const bool same = issued_ && glm::length(s.destination - lastIssued_) <= settings.sameDestinationDistance;
   if (arrived_) {
     return same || Distance2D(s.agentPosition, s.destination) <= s.stoppingDistance ? MoveAction::Skip
-                                                                                     : MoveAction::Search;
+                                                                                    : MoveAction::Search;
   }
   if (failed_) return same ? MoveAction::Skip : MoveAction::Search;
   switch (s.state) {
@@ -37,7 +39,8 @@ MoveAction MoveRequestPlanner::Decide(const Situation& s, const CrowdSettings& s
   return MoveAction::Search;
 }
 
-bool MoveRequestPlanner::AcceptAdjusted(Vec3 reached, const Situation& s, const CrowdSettings& settings) const {
+bool MoveRequestPlanner::AcceptAdjusted(Vec3 reached, const Situation& s,
+                                        const CrowdSettings& settings) const {
   if (!SearchAllowed(s.now, settings)) return true;
   return Distance2D(reached, s.destination) <= searchShortfall_ + ReplanDistance(s, settings);
 }
@@ -63,7 +66,8 @@ bool MoveRequestPlanner::SearchAllowed(double now, const CrowdSettings& settings
 }
 
 float MoveRequestPlanner::ReplanDistance(const Situation& s, const CrowdSettings& settings) {
-  return std::max(settings.replanDistance, settings.replanFraction * glm::length(s.destination - s.agentPosition));
+  return std::max(settings.replanDistance,
+                  settings.replanFraction * glm::length(s.destination - s.agentPosition));
 }
 
 }  // namespace engine

@@ -126,7 +126,9 @@ void NavMesh::AfterUpdate() {
   stats_.stepMilliseconds = MillisecondsSince(start);
 }
 
-void NavMesh::SceneUnloaded(const Scene& /*scene*/) { Clear(); }
+void NavMesh::SceneUnloaded(const Scene& /*scene*/) {
+  Clear();
+}
 
 void NavMesh::SceneLoaded(const Scene& /*scene*/) {
   if (world_.FindObjectOfType<NavMeshSurface>()) Build();
@@ -138,8 +140,10 @@ void NavMesh::Register(NavMeshAgent& agent) {
   agent.navMesh_ = this;
   agent.registryIndex_ = static_cast<int>(agents_.size());
   agents_.push_back(&agent);
-  if (crowd_) Place(agent, agent.transform().position());
-  else agent.writtenPosition_ = agent.transform().position();
+  if (crowd_)
+    Place(agent, agent.transform().position());
+  else
+    agent.writtenPosition_ = agent.transform().position();
 }
 
 void NavMesh::Unregister(NavMeshAgent& agent) {
@@ -194,7 +198,8 @@ void NavMesh::MakeCrowd(int capacity) {
     crowd_.reset();
     return;
   }
-  for (NavMeshAgent* agent : agents_) Place(*agent, agent->transform().position());
+  for (NavMeshAgent* agent : agents_)
+    Place(*agent, agent->transform().position());
 }
 
 void NavMesh::DropCrowd() {

@@ -12,13 +12,14 @@
 //   4. After Update (AfterUpdate hook) the crowd advances by the scaled frame time and writes every
 //      agent's position into its transform. At time scale 0 nothing moves.
 //   5. SamplePosition finds the nearest mesh point within a distance.
+//   6. stats() tells the build time and, per frame, the time spent inside Detour's crowd update.
 //
 //   auto& navMesh = world.System<NavMesh>();
 //   if (NavMeshHit hit = navMesh.SamplePosition(candidate, 1.0f)) Spawn(hit.position);
 //
-// Limitations: one mesh tile (levels up to a few hundred units across at the default cell size), one
-// walkable area, no off-mesh links; obstacles are baked in at build time (moving one needs Build());
-// the mesh is cleared when the scene unloads.
+// Limitations: one mesh tile (levels up to a few hundred units across; the build time grows with the
+// area), one walkable area, no off-mesh links; obstacles are baked in at build time (moving one needs
+// Build()); the mesh is cleared when the scene unloads.
 #pragma once
 
 #include <memory>

@@ -22,7 +22,9 @@ constexpr float kTurnMinimumSpeed = 0.05f;
 // Sine of the angle (about 0.01 degree) below which a heading is not rewritten.
 constexpr float kHeadingTolerance = 2e-4f;
 
-float Distance2D(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+float Distance2D(Vec3 a, Vec3 b) {
+  return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 // The rotation about y that makes +z point along the unit (x, z) heading, by half-angle formulas.
 Quat YawRotation(Vec2 heading) {
@@ -68,7 +70,9 @@ void NavMeshAgent::SetHeight(float height) {
   SetShape(shape);
 }
 
-void NavMeshAgent::SetStoppingDistance(float distance) { stoppingDistance_ = std::max(distance, 0.0f); }
+void NavMeshAgent::SetStoppingDistance(float distance) {
+  stoppingDistance_ = std::max(distance, 0.0f);
+}
 
 void NavMeshAgent::SetShape(const CrowdAgentShape& shape) {
   shape_ = shape;
@@ -91,7 +95,9 @@ bool NavMeshAgent::SetDestination(Vec3 target) {
   return isOnNavMesh();
 }
 
-Vec3 NavMeshAgent::destination() const { return hasDestination_ ? destination_ : transform().position(); }
+Vec3 NavMeshAgent::destination() const {
+  return hasDestination_ ? destination_ : transform().position();
+}
 
 void NavMeshAgent::ResetPath() {
   hasDestination_ = false;
@@ -111,20 +117,25 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
   }
 }
 
-Vec3 NavMeshAgent::velocity() const { return inCrowd() ? navMesh_->crowd()->velocity(slot_) : Vec3(0); }
+Vec3 NavMeshAgent::velocity() const {
+  return inCrowd() ? navMesh_->crowd()->velocity(slot_) : Vec3(0);
+}
 
 float NavMeshAgent::remainingDistance() const {
   if (!hasDestination_) return 0;
   if (inCrowd() && !stopped_ && !destinationDirty_ && !planner_.arrived()) {
     const Crowd& crowd = *navMesh_->crowd();
     CrowdPathState state = crowd.pathState(slot_);
-    if (state == CrowdPathState::Valid || state == CrowdPathState::Searching) return crowd.RemainingDistance(slot_);
+    if (state == CrowdPathState::Valid || state == CrowdPathState::Searching)
+      return crowd.RemainingDistance(slot_);
   }
   Vec3 end = pathEnd_ && !destinationDirty_ ? *pathEnd_ : destination_;
   return Distance2D(transform().position(), end);
 }
 
-bool NavMeshAgent::isOnNavMesh() const { return inCrowd() && navMesh_->crowd()->onMesh(slot_); }
+bool NavMeshAgent::isOnNavMesh() const {
+  return inCrowd() && navMesh_->crowd()->onMesh(slot_);
+}
 
 bool NavMeshAgent::Warp(Vec3 position) {
   if (!navMesh_) return false;
@@ -152,7 +163,8 @@ void NavMeshAgent::OnDisable() {
 
 // Crowd sync (called by NavMesh) --------------------------------------------------------------------------
 
-void NavMeshAgent::SyncToCrowd(Crowd& crowd, const CrowdSettings& settings, double now, NavigationStats& stats) {
+void NavMeshAgent::SyncToCrowd(Crowd& crowd, const CrowdSettings& settings, double now,
+                               NavigationStats& stats) {
   if (!destinationDirty_ || stopped_ || !hasDestination_) return;
   MoveRequestPlanner::Situation situation{crowd.pathState(slot_), crowd.position(slot_), destination_,
                                           stoppingDistance_, now};
@@ -207,7 +219,8 @@ void NavMeshAgent::FollowCrowd(Crowd& crowd, float dt) {
 bool NavMeshAgent::UpdateArrival(Crowd& crowd) {
   if (!hasDestination_ || stopped_ || planner_.arrived()) return false;
   CrowdPathState state = crowd.pathState(slot_);
-  if (state != CrowdPathState::Valid) return state == CrowdPathState::Searching || state == CrowdPathState::Requested;
+  if (state != CrowdPathState::Valid)
+    return state == CrowdPathState::Searching || state == CrowdPathState::Requested;
   if (!crowd.PathEndInSight(slot_)) return true;
   float remaining = crowd.RemainingDistance(slot_);
   if (remaining <= std::max(stoppingDistance_, kArrivalTolerance)) {

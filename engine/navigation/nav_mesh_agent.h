@@ -2,10 +2,11 @@
 // other agents toward its destination, and the crowd writes its position (and, optionally, its
 // heading) into the object's transform after every Update.
 //
-// While the agent is enabled the crowd owns the object's position. Moving the transform by hand is
-// taken as a teleport (as Warp): the agent is re-placed there. Disabling the agent (or deactivating its
-// object) takes it out of the crowd and forgets its destination, leaving the object free for others to
-// move; enabling it again places it where the object stands, snapped to the mesh.
+// While the agent is enabled the crowd owns the object's position. Moving the transform by hand (or
+// its parent) is taken as a teleport, as Warp: the agent is re-placed there, which is how a pool
+// hands out an enemy. Disabling the agent (or deactivating its object) takes it out of the crowd and
+// forgets its destination, leaving the object free for others to move; enabling it again places it
+// where the object stands, snapped to the mesh.
 #pragma once
 
 #include <optional>
@@ -92,11 +93,12 @@ class NavMeshAgent : public Component {
   bool stopped_ = false;
   bool hasDestination_ = false;
   bool destinationDirty_ = false;  // a destination or resume the crowd has not seen yet
-  bool offMesh_ = false;           // placement found no mesh; retried when the object moves or the mesh changes
+  bool offMesh_ = false;  // placement found no mesh; retried when the object moves or the mesh changes
   bool warnedDisabled_ = false;
   Vec3 destination_{0};
   Vec3 writtenPosition_{0};  // where the transform was left by the crowd (or last seen)
-  std::optional<Vec3> pathEnd_;  // the mesh point the current path leads to (short of an off-mesh destination)
+  std::optional<Vec3>
+      pathEnd_;  // the mesh point the current path leads to (short of an off-mesh destination)
 
   NavMesh* navMesh_ = nullptr;  // set while enabled
   int slot_ = -1;               // crowd slot while on the mesh

@@ -25,7 +25,8 @@ class LoggingContext final : public rcContext {
 
  protected:
   void doLog(const rcLogCategory category, const char* message, const int length) override {
-    if (category == RC_LOG_ERROR) Log::Error("navigation: recast: " + std::string(message, static_cast<size_t>(length)));
+    if (category == RC_LOG_ERROR)
+      Log::Error("navigation: recast: " + std::string(message, static_cast<size_t>(length)));
   }
 };
 
@@ -129,7 +130,8 @@ struct Freer {
   void operator()(T* p) const { Free(p); }
 };
 using Heightfield = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
-using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using CompactHeightfield =
+    std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
 
@@ -147,10 +149,12 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildInput& inpu
     return nullptr;
   }
   Geometry geometry;
-  for (const NavMeshBox& box : input.surfaces) AddBox(geometry, box, RC_WALKABLE_AREA);
+  for (const NavMeshBox& box : input.surfaces)
+    AddBox(geometry, box, RC_WALKABLE_AREA);
   const int surfaceVertices = static_cast<int>(geometry.vertices.size() / 3);
   const int surfaceTriangles = geometry.triangleCount();
-  for (const NavMeshBox& box : input.obstacles) AddBox(geometry, box, RC_NULL_AREA);
+  for (const NavMeshBox& box : input.obstacles)
+    AddBox(geometry, box, RC_NULL_AREA);
 
   Vec3 bmin, bmax;
   if (!Bounds(geometry, surfaceVertices, s.agentHeight, s.cellHeight, bmin, bmax)) return nullptr;
@@ -181,13 +185,14 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildInput& inpu
   std::copy(surfaceAreas.begin(), surfaceAreas.end(), geometry.areas.begin());
 
   Heightfield solid(rcAllocHeightfield());
-  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+  if (!solid ||
+      !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
     Fail("the heightfield");
     return nullptr;
   }
   if (!rcRasterizeTriangles(&ctx, geometry.vertices.data(), static_cast<int>(geometry.vertices.size() / 3),
-                            geometry.triangles.data(), geometry.areas.data(), geometry.triangleCount(), *solid,
-                            cfg.walkableClimb)) {
+                            geometry.triangles.data(), geometry.areas.data(), geometry.triangleCount(),
+                            *solid, cfg.walkableClimb)) {
     Fail("rasterising");
     return nullptr;
   }

@@ -10,6 +10,8 @@ NavMeshBox NavMeshSurface::worldBox() const {
   return {t.TransformPoint(center_), size_ * glm::abs(t.lossyScale()), t.rotation()};
 }
 
-void NavMeshSurface::Awake() { world().System<NavMesh>(); }
+void NavMeshSurface::Awake() {
+  world().System<NavMesh>();
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ struct NavMeshBuildSettings {
   float maxSlope = 45.0f;    ///< Steepest walkable ground, in degrees. [Limit: 0 <= value < 90]
   /// Voxel size across: edges land within a cell of the true clearance. Halving it quadruples the
   /// build time (at 0.3 a 120 x 120 level with 20 obstacles builds in about 30 ms).
-  float cellSize = 0.3f;  ///< [Limit: > 0]
+  float cellSize = 0.3f;    ///< [Limit: > 0]
   float cellHeight = 0.2f;  ///< Voxel size up. [Limit: > 0]
 };
 

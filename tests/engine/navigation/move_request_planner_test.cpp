@@ -22,29 +22,66 @@ TEST(MoveRequestPlanner, ChoosesTheCheapestWayToHandADestinationToTheCrowd) {
   };
   auto searchedAtOne = [&](MoveRequestPlanner& p) { p.Searched(searched, searched, 1.0); };
   const Case cases[] = {
-      {"nothing issued yet", [](MoveRequestPlanner&) {}, {CrowdPathState::None, agent, searched, 0, 0}, MoveAction::Search},
-      {"the same destination again", searchedAtOne, {CrowdPathState::Valid, agent, searched, 0, 2}, MoveAction::Skip},
-      {"moved a little", searchedAtOne, {CrowdPathState::Valid, agent, {10.5f, 0, 0}, 0, 2}, MoveAction::Adjust},
-      {"moved far for its distance", searchedAtOne, {CrowdPathState::Valid, agent, {15, 0, 0}, 0, 2}, MoveAction::Search},
-      {"moved far, but searched a moment ago", searchedAtOne, {CrowdPathState::Valid, agent, {15, 0, 0}, 0, 1.1},
+      {"nothing issued yet",
+       [](MoveRequestPlanner&) {},
+       {CrowdPathState::None, agent, searched, 0, 0},
+       MoveAction::Search},
+      {"the same destination again",
+       searchedAtOne,
+       {CrowdPathState::Valid, agent, searched, 0, 2},
+       MoveAction::Skip},
+      {"moved a little",
+       searchedAtOne,
+       {CrowdPathState::Valid, agent, {10.5f, 0, 0}, 0, 2},
        MoveAction::Adjust},
-      {"far agents tolerate more drift", [](MoveRequestPlanner& p) { p.Searched({40, 0, 0}, Vec3(40, 0, 0), 1.0); },
-       {CrowdPathState::Valid, agent, {42, 0, 0}, 0, 2}, MoveAction::Adjust},
-      {"a search in flight", searchedAtOne, {CrowdPathState::Searching, agent, {30, 0, 0}, 0, 2}, MoveAction::Wait},
-      {"a request not yet searched is replaced", searchedAtOne, {CrowdPathState::Requested, agent, {11, 0, 0}, 0, 1.01},
+      {"moved far for its distance",
+       searchedAtOne,
+       {CrowdPathState::Valid, agent, {15, 0, 0}, 0, 2},
        MoveAction::Search},
-      {"halted (stopped, then resumed)", searchedAtOne, {CrowdPathState::Halted, agent, searched, 0, 2},
+      {"moved far, but searched a moment ago",
+       searchedAtOne,
+       {CrowdPathState::Valid, agent, {15, 0, 0}, 0, 1.1},
+       MoveAction::Adjust},
+      {"far agents tolerate more drift",
+       [](MoveRequestPlanner& p) {
+         p.Searched({40, 0, 0}, Vec3(40, 0, 0), 1.0);
+       },
+       {CrowdPathState::Valid, agent, {42, 0, 0}, 0, 2},
+       MoveAction::Adjust},
+      {"a search in flight",
+       searchedAtOne,
+       {CrowdPathState::Searching, agent, {30, 0, 0}, 0, 2},
+       MoveAction::Wait},
+      {"a request not yet searched is replaced",
+       searchedAtOne,
+       {CrowdPathState::Requested, agent, {11, 0, 0}, 0, 1.01},
        MoveAction::Search},
-      {"a failed path, same destination", searchedAtOne, {CrowdPathState::Failed, agent, searched, 0, 2},
+      {"halted (stopped, then resumed)",
+       searchedAtOne,
+       {CrowdPathState::Halted, agent, searched, 0, 2},
+       MoveAction::Search},
+      {"a failed path, same destination",
+       searchedAtOne,
+       {CrowdPathState::Failed, agent, searched, 0, 2},
        MoveAction::Skip},
       {"no mesh near the destination, asked again",
        [&](MoveRequestPlanner& p) { p.Searched(searched, std::nullopt, 1.0); },
-       {CrowdPathState::Halted, agent, searched, 0, 2}, MoveAction::Skip},
+       {CrowdPathState::Halted, agent, searched, 0, 2},
+       MoveAction::Skip},
       {"arrived, the target still within the stopping distance",
-       [&](MoveRequestPlanner& p) { searchedAtOne(p); p.Arrived(); },
-       {CrowdPathState::Halted, {9, 0, 0}, {10.5f, 0, 0}, 2, 2}, MoveAction::Skip},
-      {"arrived, the target walked off", [&](MoveRequestPlanner& p) { searchedAtOne(p); p.Arrived(); },
-       {CrowdPathState::Halted, {9, 0, 0}, {12, 0, 0}, 2, 2}, MoveAction::Search},
+       [&](MoveRequestPlanner& p) {
+         searchedAtOne(p);
+         p.Arrived();
+       },
+       {CrowdPathState::Halted, {9, 0, 0}, {10.5f, 0, 0}, 2, 2},
+       MoveAction::Skip},
+      {"arrived, the target walked off",
+       [&](MoveRequestPlanner& p) {
+         searchedAtOne(p);
+         p.Arrived();
+       },
+       {CrowdPathState::Halted, {9, 0, 0}, {12, 0, 0}, 2, 2},
+       MoveAction::Search},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -68,7 +105,8 @@ TEST(MoveRequestPlanner, AnAdjustmentStoppedShortByAWallGivesWayToASearchOnlyWhe
   // A destination off the mesh: the search itself only got within 2 of it, so an adjustment that
   // stays about as far is fine.
   planner.Searched({10, 0, 0}, Vec3(8, 0, 0), 1.0);
-  EXPECT_TRUE(planner.AcceptAdjusted({8, 0, 0.5f}, {CrowdPathState::Valid, agent, {10, 0, 0.5f}, 0, 2.0}, settings));
+  EXPECT_TRUE(
+      planner.AcceptAdjusted({8, 0, 0.5f}, {CrowdPathState::Valid, agent, {10, 0, 0.5f}, 0, 2.0}, settings));
 }
 
 }  // namespace

@@ -31,12 +31,14 @@ TEST_F(NavMeshAgentTest, WalksAroundTheWallAndStopsWithinTheStoppingDistance) {
   EXPECT_GT(agent.remainingDistance(), 25.0f) << "the path goes around the wall, 20 straight across";
 
   float widest = 0;
-  bool stopped = test.StepUntil([&] {
-    Vec3 p = agent.transform().position();
-    EXPECT_FALSE(InsideWall(p)) << p.x << ", " << p.z;
-    widest = std::max(widest, std::abs(p.z));
-    return agent.velocity() == Vec3(0);
-  }, 15);
+  bool stopped = test.StepUntil(
+      [&] {
+        Vec3 p = agent.transform().position();
+        EXPECT_FALSE(InsideWall(p)) << p.x << ", " << p.z;
+        widest = std::max(widest, std::abs(p.z));
+        return agent.velocity() == Vec3(0);
+      },
+      15);
   ASSERT_TRUE(stopped);
   EXPECT_GT(widest, kWallHalfLength);
   Vec3 end = agent.transform().position();
@@ -187,7 +189,8 @@ TEST_F(NavMeshAgentTest, TimeScaleZeroFreezesAgents) {
   EXPECT_EQ(agent.transform().position(), frozen);
   world.time().SetTimeScale(2);
   test.StepSeconds(0.5);
-  EXPECT_NEAR(agent.transform().position().x - frozen.x, agent.speed(), 0.2f) << "twice as fast in scaled time";
+  EXPECT_NEAR(agent.transform().position().x - frozen.x, agent.speed(), 0.2f)
+      << "twice as fast in scaled time";
 }
 
 TEST(NavMeshAgentJoining, AgentsMadeBeforeTheMeshJoinItWhenItIsBuilt) {
@@ -254,7 +257,8 @@ TEST_F(NavMeshAgentTest, DestroyingAgentsMidFrameLeavesNoTrace) {
     ASSERT_TRUE(agent);
     EXPECT_GT(agent->transform().position().x, 14.0f);
   }
-  for (NavMeshAgent* agent : world.FindObjectsOfType<NavMeshAgent>()) EXPECT_GT(agent->transform().position().x, 13.0f);
+  for (NavMeshAgent* agent : world.FindObjectsOfType<NavMeshAgent>())
+    EXPECT_GT(agent->transform().position().x, 13.0f);
 }
 
 TEST_F(NavMeshAgentTest, TwoAgentsHeadOnStepAsideInsteadOfPassingThrough) {
@@ -263,12 +267,14 @@ TEST_F(NavMeshAgentTest, TwoAgentsHeadOnStepAsideInsteadOfPassingThrough) {
   a.SetDestination({6, 0, kOpenStripZ});
   b.SetDestination({-6, 0, kOpenStripZ});
   float closest = 100, sideways = 0;
-  test.StepUntil([&] {
-    Vec3 pa = a.transform().position(), pb = b.transform().position();
-    closest = std::min(closest, Distance2D(pa, pb));
-    sideways = std::max({sideways, std::abs(pa.z - kOpenStripZ), std::abs(pb.z - kOpenStripZ)});
-    return a.velocity() == Vec3(0) && b.velocity() == Vec3(0);
-  }, 12);
+  test.StepUntil(
+      [&] {
+        Vec3 pa = a.transform().position(), pb = b.transform().position();
+        closest = std::min(closest, Distance2D(pa, pb));
+        sideways = std::max({sideways, std::abs(pa.z - kOpenStripZ), std::abs(pb.z - kOpenStripZ)});
+        return a.velocity() == Vec3(0) && b.velocity() == Vec3(0);
+      },
+      12);
   EXPECT_GE(closest, 0.85f * (a.radius() + b.radius()));
   EXPECT_GT(sideways, 0.3f);
   EXPECT_LT(Distance2D(a.transform().position(), {6, 0, kOpenStripZ}), 0.2f);
@@ -284,14 +290,16 @@ TEST_F(NavMeshAgentTest, AgentsConvergingOnOnePointCrowdAroundItWithoutOverlappi
   }
   int64_t searches = navMesh.stats().totalSearches;
   for (int frame = 0; frame < 360; ++frame) {
-    for (NavMeshAgent* agent : agents) agent->SetDestination(goal);  // as chasers do, every frame
+    for (NavMeshAgent* agent : agents)
+      agent->SetDestination(goal);  // as chasers do, every frame
     test.Step();
   }
   float closest = 100;
   for (size_t i = 0; i < agents.size(); ++i) {
     EXPECT_LT(Distance2D(agents[i]->transform().position(), goal), 2.5f);
     for (size_t j = i + 1; j < agents.size(); ++j) {
-      closest = std::min(closest, Distance2D(agents[i]->transform().position(), agents[j]->transform().position()));
+      closest =
+          std::min(closest, Distance2D(agents[i]->transform().position(), agents[j]->transform().position()));
     }
   }
   EXPECT_GE(closest, 0.9f * 2 * agents[0]->radius());
@@ -351,12 +359,16 @@ TEST_F(NavMeshAgentTest, TheCrowdGrowsWhenMoreAgentsComeThanItHoldsSlotsFor) {
   walking.SetDestination({15, 0, -18});
   test.StepSeconds(0.5);
   std::vector<NavMeshAgent*> agents{&walking};
-  for (int i = 1; i < 7; ++i) agents.push_back(&MakeAgent(world, {-15, 0, -18.0f + 1.5f * static_cast<float>(i)}));
-  for (NavMeshAgent* agent : agents) EXPECT_TRUE(agent->isOnNavMesh());
+  for (int i = 1; i < 7; ++i)
+    agents.push_back(&MakeAgent(world, {-15, 0, -18.0f + 1.5f * static_cast<float>(i)}));
+  for (NavMeshAgent* agent : agents)
+    EXPECT_TRUE(agent->isOnNavMesh());
   EXPECT_GT(walking.transform().position().x, -14.0f) << "kept its place when the crowd was remade";
-  for (NavMeshAgent* agent : agents) agent->SetDestination(agent->transform().position() + Vec3(25, 0, 0));
+  for (NavMeshAgent* agent : agents)
+    agent->SetDestination(agent->transform().position() + Vec3(25, 0, 0));
   test.StepSeconds(10);
-  for (NavMeshAgent* agent : agents) EXPECT_GT(agent->transform().position().x, 9.0f);
+  for (NavMeshAgent* agent : agents)
+    EXPECT_GT(agent->transform().position().x, 9.0f);
 }
 
 }  // namespace

@@ -123,7 +123,11 @@ TEST(NavMeshScenes, LeavingASceneClearsItsMeshAndTheNextSceneBuildsItsOwn) {
   EXPECT_TRUE(navMesh.hasMesh());
   EXPECT_TRUE(survivor.isOnNavMesh());
   survivor.SetDestination({5, 0, kOpenStripZ});
-  EXPECT_TRUE(test.StepUntil([&] { return Distance2D(survivor.transform().position(), {5, 0, kOpenStripZ}) < 0.2f; }, 6));
+  EXPECT_TRUE(test.StepUntil(
+      [&] {
+        return Distance2D(survivor.transform().position(), {5, 0, kOpenStripZ}) < 0.2f;
+      },
+      6));
 }
 
 }  // namespace

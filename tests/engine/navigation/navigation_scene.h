@@ -41,8 +41,12 @@ inline NavMeshAgent& MakeAgent(World& world, Vec3 position, const char* name = "
   return object.AddComponent<NavMeshAgent>();
 }
 
-inline float Distance2D(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+inline float Distance2D(Vec3 a, Vec3 b) {
+  return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
-inline bool InsideWall(Vec3 p) { return std::abs(p.x) < 1.0f && std::abs(p.z) < kWallHalfLength; }
+inline bool InsideWall(Vec3 p) {
+  return std::abs(p.x) < 1.0f && std::abs(p.z) < kWallHalfLength;
+}
 
 }  // namespace engine::testing

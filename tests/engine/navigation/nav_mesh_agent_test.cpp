@@ -125,8 +125,8 @@ TEST_F(NavMeshAgentTest, DisablingFreesTheTransformAndEnablingResumesFromWhereIt
     setOn(false);
     EXPECT_FALSE(agent.isOnNavMesh());
     EXPECT_EQ(agent.velocity(), Vec3(0));
-    const Vec3 pulled{5, 0, -16};
-    agent.transform().SetPosition(pulled);  // a tentacle drags it
+    const Vec3 pulled{5, 0.8f, -16};
+    agent.transform().SetPosition(pulled);  // a tentacle lifts and drags it
     test.StepSeconds(0.5);
     EXPECT_EQ(agent.transform().position(), pulled);
     EXPECT_EQ(test.log().CountContaining("SetDestination"), 0);
@@ -139,6 +139,7 @@ TEST_F(NavMeshAgentTest, DisablingFreesTheTransformAndEnablingResumesFromWhereIt
     EXPECT_FALSE(agent.hasDestination()) << "the old destination went with the disable";
     test.StepSeconds(0.5);
     EXPECT_LT(Distance2D(agent.transform().position(), pulled), 0.01f);
+    EXPECT_NEAR(agent.transform().position().y, 0, 0.05f) << "snapped down to the mesh";
     agent.SetDestination({5, 0, -10});
     ASSERT_TRUE(WalkUntilStill(agent, 5));
     EXPECT_LT(Distance2D(agent.transform().position(), {5, 0, -10}), 0.1f);

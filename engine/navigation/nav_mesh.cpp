@@ -1,0 +1,223 @@
+#include "engine/navigation/nav_mesh.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/navigation/crowd.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_builder.h"
+#include "engine/navigation/nav_mesh_data.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/nav_mesh_surface.h"
+
+namespace engine {
+namespace {
+
+// A transform further than this from where the crowd left it was moved by someone else.
+constexpr float kMovedTolerance = 1e-3f;
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string Describe(Vec3 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y),
+                static_cast<double>(p.z));
+  return text;
+}
+
+}  // namespace
+
+NavMesh::NavMesh(World& world) : world_(world) {}
+
+NavMesh::~NavMesh() {
+  // The world destroys its objects before its systems; this only guards against the reverse.
+  for (NavMeshAgent* agent : agents_) {
+    agent->navMesh_ = nullptr;
+    agent->slot_ = -1;
+    agent->registryIndex_ = -1;
+  }
+  crowd_.reset();
+  data_.reset();
+}
+
+void NavMesh::SetCrowdSettings(const CrowdSettings& settings) {
+  crowdSettings_ = settings;
+  if (!data_) return;
+  MakeCrowd(std::max(crowdSettings_.initialCapacity, static_cast<int>(agents_.size())));
+}
+
+bool NavMesh::Build() {
+  NavMeshBuildInput input;
+  for (const NavMeshSurface* surface : world_.FindObjectsOfType<NavMeshSurface>()) {
+    if (surface->enabled()) input.surfaces.push_back(surface->worldBox());
+  }
+  for (const NavMeshObstacle* obstacle : world_.FindObjectsOfType<NavMeshObstacle>()) {
+    if (obstacle->enabled()) input.obstacles.push_back(obstacle->worldBox());
+  }
+  return Build(input);
+}
+
+bool NavMesh::Build(const NavMeshBuildInput& input) {
+  auto start = std::chrono::steady_clock::now();
+  DropCrowd();
+  data_.reset();
+  data_ = NavMeshBuilder(buildSettings_).Build(input);
+  stats_.buildMilliseconds = MillisecondsSince(start);
+  stats_.polygons = data_ ? data_->polygons() : 0;
+  if (!data_) return false;
+  MakeCrowd(std::max(crowdSettings_.initialCapacity, static_cast<int>(agents_.size())));
+  return crowd_ != nullptr;
+}
+
+void NavMesh::Clear() {
+  DropCrowd();
+  data_.reset();
+  stats_.polygons = 0;
+}
+
+NavMeshHit NavMesh::SamplePosition(Vec3 point, float maxDistance) const {
+  return data_ ? data_->SamplePosition(point, maxDistance) : NavMeshHit{};
+}
+
+// Frame -------------------------------------------------------------------------------------------------
+
+void NavMesh::AfterUpdate() {
+  stats_.agents = static_cast<int>(agents_.size());
+  float dt = world_.time().deltaTime();
+  if (!crowd_ || dt <= 0) return;
+  auto start = std::chrono::steady_clock::now();
+  stats_.searches = 0;
+  stats_.adjustments = 0;
+  double now = world_.time().time();
+
+  for (NavMeshAgent* agent : agents_) {
+    Vec3 seen = agent->transform().position();
+    bool moved = glm::length(seen - agent->writtenPosition_) > kMovedTolerance;
+    // Out of the crowd: try again only once the object moved. In it: moved by hand means re-placed.
+    if (moved) Place(*agent, seen);
+    if (agent->inCrowd()) agent->SyncToCrowd(*crowd_, crowdSettings_, now, stats_);
+  }
+
+  crowd_->Update(dt);
+
+  int inCrowd = 0;
+  for (NavMeshAgent* agent : agents_) {
+    if (!agent->inCrowd()) continue;
+    if (!crowd_->onMesh(agent->slot_)) {
+      // The ground under it is gone (a rebuilt mesh without it): out until it is moved or re-enabled.
+      crowd_->Remove(agent->slot_);
+      agent->slot_ = -1;
+      agent->offMesh_ = true;
+      continue;
+    }
+    agent->FollowCrowd(*crowd_, dt);
+    ++inCrowd;
+  }
+  stats_.agentsInCrowd = inCrowd;
+  stats_.crowdUpdateMilliseconds = crowd_->lastUpdateMilliseconds();
+  stats_.totalSearches += stats_.searches;
+  stats_.totalAdjustments += stats_.adjustments;
+  stats_.stepMilliseconds = MillisecondsSince(start);
+}
+
+void NavMesh::SceneUnloaded(const Scene& /*scene*/) {
+  Clear();
+}
+
+void NavMesh::SceneLoaded(const Scene& /*scene*/) {
+  if (world_.FindObjectOfType<NavMeshSurface>()) Build();
+}
+
+// Agents ------------------------------------------------------------------------------------------------
+
+void NavMesh::Register(NavMeshAgent& agent) {
+  agent.navMesh_ = this;
+  agent.registryIndex_ = static_cast<int>(agents_.size());
+  agents_.push_back(&agent);
+  if (crowd_)
+    Place(agent, agent.transform().position());
+  else
+    agent.writtenPosition_ = agent.transform().position();
+}
+
+void NavMesh::Unregister(NavMeshAgent& agent) {
+  if (agent.inCrowd() && crowd_) crowd_->Remove(agent.slot_);
+  auto index = static_cast<size_t>(agent.registryIndex_);
+  agents_[index] = agents_.back();
+  agents_[index]->registryIndex_ = agent.registryIndex_;
+  agents_.pop_back();
+  agent.navMesh_ = nullptr;
+  agent.slot_ = -1;
+  agent.registryIndex_ = -1;
+}
+
+bool NavMesh::Place(NavMeshAgent& agent, Vec3 position) {
+  if (agent.inCrowd()) {
+    crowd_->Remove(agent.slot_);
+    agent.slot_ = -1;
+  }
+  agent.writtenPosition_ = position;
+  if (!crowd_) return false;
+  std::optional<Vec3> nearest = data_->FindNearest(position, crowdSettings_.placementExtents);
+  if (!nearest) {
+    if (!agent.offMesh_) {
+      Log::Warning("navigation: '" + agent.gameObject().name() + "' is not on the navigation mesh at " +
+                   Describe(position));
+    }
+    agent.offMesh_ = true;
+    return false;
+  }
+  int slot = crowd_->Add(*nearest, agent.shape_);
+  if (slot < 0) {
+    // Full: a crowd twice the size takes everyone (this agent too, where its object stands); then
+    // this agent moves on to where it was asked to go.
+    if (GrowCrowd()) return Place(agent, position);
+    Log::Error("navigation: the crowd cannot take '" + agent.gameObject().name() + "'");
+    return false;
+  }
+  agent.slot_ = slot;
+  agent.offMesh_ = false;
+  agent.planner_.Reset();
+  agent.pathEnd_.reset();
+  agent.destinationDirty_ = agent.hasDestination_;
+  if (agent.stopped_) crowd_->Halt(slot);
+  return true;
+}
+
+void NavMesh::MakeCrowd(int capacity) {
+  DropCrowd();
+  crowd_ = std::make_unique<Crowd>(*data_, crowdSettings_, std::max(capacity, 1));
+  if (!crowd_->valid()) {
+    Log::Error("navigation: cannot make a crowd of " + std::to_string(capacity) + " agents");
+    crowd_.reset();
+    return;
+  }
+  for (NavMeshAgent* agent : agents_)
+    Place(*agent, agent->transform().position());
+}
+
+void NavMesh::DropCrowd() {
+  for (NavMeshAgent* agent : agents_) {
+    agent->slot_ = -1;
+    agent->offMesh_ = false;
+  }
+  crowd_.reset();
+}
+
+bool NavMesh::GrowCrowd() {
+  int capacity = crowd_->capacity() * 2;
+  // Agents already in keep the positions the crowd gave them.
+  for (NavMeshAgent* agent : agents_) {
+    if (agent->inCrowd()) agent->transform().SetPosition(crowd_->position(agent->slot_));
+  }
+  MakeCrowd(capacity);
+  return crowd_ != nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Tuning of the navigation mesh build (agent size, voxel size) and of the crowd that moves the agents
+// (avoidance quality, steering options, when a new destination really starts a path search).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/math.h"
+
+namespace engine {
+
+/// The agent the mesh is carved for, and the voxel grid Recast samples the level on.
+struct NavMeshBuildSettings {
+  float agentRadius = 0.5f;  ///< Clearance kept from obstacles and ground edges. [Limit: > 0]
+  float agentHeight = 2.0f;  ///< Headroom an agent needs under overhangs. [Limit: > 0]
+  float maxClimb = 0.4f;     ///< Highest step an agent walks up. [Limit: >= 0]
+  float maxSlope = 45.0f;    ///< Steepest walkable ground, in degrees. [Limit: 0 <= value < 90]
+  /// Voxel size across: edges land within a cell of the true clearance. Halving it quadruples the
+  /// build time (at 0.3 a 120 x 120 level with 20 obstacles builds in about 30 ms).
+  float cellSize = 0.3f;    ///< [Limit: > 0]
+  float cellHeight = 0.2f;  ///< Voxel size up. [Limit: > 0]
+};
+
+/// How hard agents work to steer around each other. Each step up samples more candidate velocities.
+enum class AvoidanceQuality : uint8_t {
+  None,    ///< No velocity sampling: agents only push each other apart when they touch.
+  Low,     ///< 11 velocity samples per agent and frame.
+  Medium,  ///< 22 samples.
+  High,    ///< 75 samples: Detour's own default.
+};
+
+/// Crowd behaviour shared by every agent of a world. The defaults are tuned for a few hundred enemies
+/// chasing one moving target on a flat level.
+struct CrowdSettings {
+  AvoidanceQuality avoidance = AvoidanceQuality::Low;
+  /// Steer away from neighbours before touching them.
+  bool separation = true;
+  float separationWeight = 2.0f;  ///< [Limit: >= 0]
+  /// Cut corners smoothly instead of walking to each corner and turning.
+  bool anticipateTurns = true;
+  /// Shortcut the path by a ray cast every frame. Costly; paths are string-pulled without it.
+  bool optimizeVisibility = false;
+  /// Re-search a few polygons ahead every half second per agent (one agent per frame).
+  bool optimizeTopology = true;
+  /// Neighbours and walls within radius times this are considered for steering. [Limit: > 0]
+  float neighbourRangeFactor = 5.0f;
+
+  /// A new destination closer than this to the last one issued is ignored. [Limit: >= 0]
+  float sameDestinationDistance = 0.01f;
+  /// A destination that moved less than max(replanDistance, replanFraction x distance to the agent)
+  /// since the last path search slides the end of the current path; further, the path is searched
+  /// again. [Limit: >= 0]
+  float replanDistance = 1.0f;
+  float replanFraction = 0.25f;
+  /// An agent that has a path searches again at most this often, in seconds. [Limit: >= 0]
+  float minReplanInterval = 0.25f;
+
+  /// Half size of the box around an agent's position searched for the mesh when it joins. [Limit: > 0]
+  Vec3 placementExtents{1.0f, 3.0f, 1.0f};
+  /// Half size of the box around a destination searched for the mesh. [Limit: > 0]
+  Vec3 destinationExtents{2.0f, 4.0f, 2.0f};
+
+  /// Agent slots made at first; the crowd doubles when full. [Limit: >= 1]
+  int initialCapacity = 128;
+  /// The largest radius expected; sizes the neighbour grid (larger agents still work). [Limit: > 0]
+  float maxAgentRadius = 1.0f;
+};
+
+}  // namespace engine

@@ -8,11 +8,19 @@
 namespace game {
 
 void DelayHandler::DelayedCallCoroutine(float delay, Callback callback) {
-  StartCoroutine(CallAfterGameTime(delay, std::move(callback)));
+  StartCoroutine(CallAfterGameTime(delay, std::move(callback), {}));
+}
+
+void DelayHandler::DelayedCallCoroutine(float delay, Callback callback, const engine::Object& target) {
+  StartCoroutine(CallAfterGameTime(delay, std::move(callback), engine::TokenHandle(target.lifeToken())));
 }
 
 void DelayHandler::DelayedCallCoroutineRealtime(float delay, Callback callback) {
-  StartCoroutine(CallAfterRealTime(delay, std::move(callback)));
+  StartCoroutine(CallAfterRealTime(delay, std::move(callback), {}));
+}
+
+void DelayHandler::DelayedCallCoroutineRealtime(float delay, Callback callback, const engine::Object& target) {
+  StartCoroutine(CallAfterRealTime(delay, std::move(callback), engine::TokenHandle(target.lifeToken())));
 }
 
 void DelayHandler::DelayedCallAsync(float delay, Callback callback) {
@@ -23,14 +31,15 @@ void DelayHandler::DelayedCallAsync(float delay, Callback callback, const engine
   world().timers().After(delay, std::move(callback), engine::TokenHandle(target.lifeToken()));
 }
 
-engine::Coroutine DelayHandler::CallAfterGameTime(float delay, Callback callback) {
+// An empty target handle means "no target": the call always runs.
+engine::Coroutine DelayHandler::CallAfterGameTime(float delay, Callback callback, engine::TokenHandle target) {
   co_await engine::WaitForSeconds{delay};
-  if (callback) callback();
+  if (callback && (target.empty() || target.alive())) callback();
 }
 
-engine::Coroutine DelayHandler::CallAfterRealTime(float delay, Callback callback) {
+engine::Coroutine DelayHandler::CallAfterRealTime(float delay, Callback callback, engine::TokenHandle target) {
   co_await engine::WaitForSecondsRealtime{delay};
-  if (callback) callback();
+  if (callback && (target.empty() || target.alive())) callback();
 }
 
 }  // namespace game

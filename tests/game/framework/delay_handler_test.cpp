@@ -70,14 +70,17 @@ TEST_F(DelayHandlerTest, ASceneLoadDropsGameAndRealTimeCallsButNotAwaitedOnes) {
   EXPECT_EQ(runs_, std::vector<std::string>{"awaited"});
 }
 
-TEST_F(DelayHandlerTest, AnAwaitedCallIsDroppedWhenItsTargetWasDestroyed) {
+TEST_F(DelayHandlerTest, ACallIsDroppedWhenItsTargetWasDestroyedInEveryTimeBase) {
   auto& doomed = test_.world().CreateObject("Doomed").AddComponent<Target>();
   auto& survivor = test_.world().CreateObject("Survivor").AddComponent<Target>();
-  delays().DelayedCallAsync(0.1f, Record("doomed"), doomed);
+  delays().DelayedCallAsync(0.1f, Record("doomed awaited"), doomed);
+  delays().DelayedCallCoroutine(0.1f, Record("doomed game"), doomed);
+  delays().DelayedCallCoroutineRealtime(0.1f, Record("doomed real"), doomed);
   delays().DelayedCallAsync(0.1f, Record("survivor"), survivor.gameObject());
+  delays().DelayedCallCoroutine(0.2f, Record("survivor game"), survivor);
   test_.world().Destroy(doomed.gameObject());
   test_.StepSeconds(0.5);
-  EXPECT_EQ(runs_, std::vector<std::string>{"survivor"});
+  EXPECT_EQ(runs_, (std::vector<std::string>{"survivor", "survivor game"}));
 }
 
 TEST_F(DelayHandlerTest, NullCallbacksAreSkippedExceptTheAwaitedOneWhichFailsWhenDue) {

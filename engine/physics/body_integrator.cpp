@@ -16,7 +16,7 @@ constexpr float kContactSlop = 0.005f;
 // Slower impacts do not bounce: resting contacts stay still.
 constexpr float kBounceSpeed = 0.5f;
 // Turning slows down while on the ground (rolling resistance), per second.
-constexpr float kRollingDamping = 1.0f;
+constexpr float kRollingDamping = 3.0f;
 constexpr float kSleepSpeed = 0.08f;
 constexpr float kSleepTurnSpeed = 0.1f;
 constexpr float kSleepDelay = 0.5f;
@@ -66,7 +66,7 @@ void BodyIntegrator::Step(Rigidbody& body, std::span<const WorldShape> solids,
   center += body.velocity_ * dt;
   rotation = Integrate(rotation, body.angularVelocity_, dt);
 
-  bool grounded = settings.groundEnabled && SolveGround(body, frame, center, rotation, settings);
+  bool grounded = settings.groundEnabled && SolveGround(body, frame, center, rotation, settings, dt);
   if (grounded) body.angularVelocity_ *= std::max(0.0f, 1.0f - kRollingDamping * dt);
 
   transform.SetPositionAndRotation(center - rotation * frame.centerOfMass, rotation);
@@ -132,7 +132,7 @@ void BodyIntegrator::CollectGroundPoints(Vec3 bodyPosition, Quat rotation, Vec3 
 }
 
 bool BodyIntegrator::SolveGround(Rigidbody& body, const MassFrame& frame, Vec3& center, Quat rotation,
-                                 const PhysicsSettings& settings) {
+                                 const PhysicsSettings& settings, float dt) {
   CollectGroundPoints(center - rotation * frame.centerOfMass, rotation, center, settings.groundHeight);
   if (points_.empty()) return false;
 
@@ -156,7 +156,12 @@ bool BodyIntegrator::SolveGround(Rigidbody& body, const MassFrame& frame, Vec3& 
   for (GroundPoint& point : points_) {
     point.normalMass = effectiveMass(point.offset, up);
     float approach = pointVelocity(point.offset).y;
-    point.targetSpeed = approach < -kBounceSpeed ? -settings.bounciness * approach : 0.0f;
+    if (point.depth < 0) {
+      // Still above the ground: it may come down by the gap in the next step, and no further.
+      point.targetSpeed = point.depth / dt;
+    } else {
+      point.targetSpeed = approach < -kBounceSpeed ? -settings.bounciness * approach : 0.0f;
+    }
   }
 
   // Sequential impulses with accumulated clamping: the ground only pushes, friction stays within its cone.

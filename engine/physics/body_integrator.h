@@ -39,7 +39,7 @@ class BodyIntegrator {
 
   MassFrame BuildMassFrame(std::span<const WorldShape> solids, Vec3 position, Quat rotation, float mass);
   bool SolveGround(Rigidbody& body, const MassFrame& frame, Vec3& center, Quat rotation,
-                   const PhysicsSettings& settings);
+                   const PhysicsSettings& settings, float dt);
   void CollectGroundPoints(Vec3 bodyPosition, Quat rotation, Vec3 center, float groundHeight);
   static void UpdateSleep(Rigidbody& body, bool grounded, float dt);
 

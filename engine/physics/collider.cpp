@@ -21,6 +21,10 @@ Collider::~Collider() {
   if (physics_) physics_->RemoveCollider(*this);
 }
 
+bool Collider::CompareTag(std::string_view tag) const {
+  return gameObject().CompareTag(tag);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
   if (physics_) return physics_->AttachedBody(*this);
   for (const Transform* t = &transform(); t; t = t->parent()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/physics/world_shape.h"
@@ -21,6 +22,9 @@ class Collider : public Component {
   /// A trigger reports contacts (OnTriggerEnter/Exit on both objects) and never pushes anything.
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+
+  /// The tag of the collider's object (trigger handlers ask "is this the player?").
+  bool CompareTag(std::string_view tag) const;
 
   /// The rigid body this collider moves with: an enabled one on its object or its nearest ancestor that
   /// has one, or null.

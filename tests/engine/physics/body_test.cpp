@@ -88,6 +88,19 @@ TEST_F(BodyTest, ATiltedBoxTipsOverAndSettlesOnAFace) {
   EXPECT_LT(glm::length(Vec2(t.position().x, t.position().z)), 3.0f);
 }
 
+TEST_F(BodyTest, ALimbFallsAndLiesDownAlongTheGround) {
+  GameObject& limb = Object("Limb", {0, 2, 0}, Body::Dynamic);
+  auto& capsule = limb.AddComponent<CapsuleCollider>();
+  capsule.SetRadius(0.1f);
+  capsule.SetHeight(0.8f);
+  limb.transform().SetEulerAngles({35, 0, 20});
+  test.StepSeconds(5);
+
+  EXPECT_TRUE(BodyOf(limb).isSleeping());
+  EXPECT_LT(std::abs(limb.transform().up().y), 0.05f) << "the capsule's axis lies flat";
+  EXPECT_NEAR(limb.transform().position().y, 0.1f, 0.01f);
+}
+
 struct ForceCase {
   friend void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
   const char* name;

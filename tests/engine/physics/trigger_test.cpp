@@ -115,6 +115,18 @@ TEST_F(TriggerTest, DisablingAndEnablingInOneFrameStartsAFreshContact) {
   EXPECT_THAT(calls.entries(), ElementsAre("Zone.Enter(Mover)", "Mover.Enter(Zone)"));
 }
 
+TEST_F(TriggerTest, TheOtherColliderTellsItsObjectsTag) {
+  GameObject& finish = Box("Finish", {0, 0, 0}, {2, 2, 2}, true);
+  int players = 0;
+  finish.GetComponent<TriggerRecorder>()->onEnter = [&](Collider& other) {
+    players += other.CompareTag("Player");
+  };
+  Sphere("Civilian", {0, 0, 0.5f}, 0.5f, false, Body::Kinematic);
+  Sphere("Creature", {0.5f, 0, 0}, 0.5f, false, Body::Kinematic).SetTag("Player");
+  test.Step();
+  EXPECT_EQ(players, 1);
+}
+
 TEST_F(TriggerTest, CallsReachDisabledComponents) {
   GameObject& zone = Sphere("Zone", {0, 0, 0}, 1, true);
   zone.GetComponent<TriggerRecorder>()->SetEnabled(false);

@@ -1,0 +1,122 @@
+// One physics step with trigger calls: moving trigger spheres on kinematic bodies among 2,000 static
+// colliders (spheres and boxes, a third of them triggers) on a 100 m x 100 m level.
+//
+//   ./build/bench/physics_bench --benchmark_filter=PhysicsStep
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/testing/test_world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kStaticColliders = 2000;
+constexpr float kLevelHalfSize = 50;
+constexpr float kOrbitRadius = 5;
+constexpr float kOrbitSpeed = 1;  // rad/s: 5 m/s along the orbit
+
+// Counts the trigger calls its object receives, as a game script would react to them.
+class ContactCounter : public Component {
+ public:
+  static inline int64_t calls = 0;
+
+ protected:
+  void OnTriggerEnter(Collider&) override { ++calls; }
+  void OnTriggerExit(Collider&) override { ++calls; }
+};
+
+struct Mover {
+  Transform* transform;
+  Vec3 home;
+  float phase;
+};
+
+class Level {
+ public:
+  explicit Level(int movers) {
+    World& world = test_.world();
+    std::mt19937 random(42);
+    std::uniform_real_distribution<float> place(-kLevelHalfSize, kLevelHalfSize);
+    std::uniform_real_distribution<float> size(0.5f, 1.5f);
+    std::uniform_real_distribution<float> turn(0, 360);
+
+    for (int i = 0; i < kStaticColliders; ++i) {
+      GameObject& object = world.CreateObject("Static");
+      object.transform().SetPosition({place(random), 0.5f, place(random)});
+      object.AddComponent<ContactCounter>();
+      Collider* collider = nullptr;
+      if (i % 3 == 0) {
+        object.transform().SetEulerAngles({0, turn(random), 0});
+        auto& box = object.AddComponent<BoxCollider>();
+        box.SetSize({2 * size(random), 1, 2 * size(random)});
+        collider = &box;
+      } else {
+        auto& sphere = object.AddComponent<SphereCollider>();
+        sphere.SetRadius(size(random));
+        collider = &sphere;
+      }
+      collider->SetIsTrigger(i % 3 == 1);
+    }
+    for (int i = 0; i < movers; ++i) {
+      GameObject& object = world.CreateObject("Mover");
+      object.AddComponent<Rigidbody>().SetIsKinematic(true);
+      auto& sphere = object.AddComponent<SphereCollider>();
+      sphere.SetRadius(0.5f);
+      sphere.SetIsTrigger(true);
+      object.AddComponent<ContactCounter>();
+      movers_.push_back({&object.transform(), Vec3(place(random), 0.5f, place(random)), turn(random)});
+    }
+    physics_ = &world.System<PhysicsWorld>();
+  }
+
+  void MoveMovers() {
+    time_ += 0.02f;
+    for (const Mover& mover : movers_) {
+      float angle = mover.phase + kOrbitSpeed * time_;
+      mover.transform->SetPosition(mover.home + kOrbitRadius * Vec3(std::cos(angle), 0, std::sin(angle)));
+    }
+  }
+
+  PhysicsWorld& physics() { return *physics_; }
+
+ private:
+  testing::TestWorld test_;
+  PhysicsWorld* physics_ = nullptr;
+  std::vector<Mover> movers_;
+  float time_ = 0;
+};
+
+void PhysicsStep(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)));
+  for (int i = 0; i < 10; ++i) {  // settle the contact set first
+    level.MoveMovers();
+    level.physics().FixedStep();
+  }
+  ContactCounter::calls = 0;
+  size_t contacts = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    level.MoveMovers();
+    state.ResumeTiming();
+    level.physics().FixedStep();
+    contacts += level.physics().contactCount();
+  }
+  auto steps = static_cast<double>(state.iterations());
+  state.counters["calls/step"] = static_cast<double>(ContactCounter::calls) / steps;
+  state.counters["contacts"] = static_cast<double>(contacts) / steps;
+}
+
+BENCHMARK(PhysicsStep)->Arg(0)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace engine
+
+BENCHMARK_MAIN();

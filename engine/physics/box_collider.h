@@ -1,0 +1,26 @@
+// A box collider: a centre and a size in the object's local space, turned and scaled with the object.
+#pragma once
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+class BoxCollider final : public Collider {
+ public:
+  /// In the object's local space.
+  Vec3 center() const { return center_; }
+  void SetCenter(Vec3 center) { center_ = center; }
+  /// Full edge lengths in the object's local space.
+  Vec3 size() const { return size_; }
+  /// [Limit: each >= 0] Negative or non-finite edges are logged and 0 is used for them.
+  void SetSize(Vec3 size);
+
+ protected:
+  WorldShape ComputeWorldShape() const override;
+
+ private:
+  Vec3 center_{0};
+  Vec3 size_{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,504 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/shape_geometry.h"
+
+namespace engine {
+namespace {
+
+// Push-outs shorter than this leave a sleeping body asleep.
+constexpr float kWakePush = 1e-3f;
+// How many colliders ahead the gathering loop asks the memory for.
+constexpr uint32_t kPrefetchAhead = 8;
+
+// Identifies the chain of transforms from `transform` up to its root: a re-parenting anywhere on the way
+// changes it, so a collider's body is looked up again only then.
+uint64_t ChainSignature(const Transform& transform) {
+  uint64_t signature = 0x9E3779B97F4A7C15ull;
+  for (const Transform* t = &transform; t; t = t->parent()) {
+    signature ^= static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t));
+    signature *= 0x100000001B3ull;
+    signature ^= signature >> 29;
+  }
+  return signature;
+}
+
+int Depth(const Transform& transform) {
+  int depth = 0;
+  for (const Transform* t = transform.parent(); t; t = t->parent())
+    ++depth;
+  return depth;
+}
+
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (const ColliderSlot& slot : colliders_) {
+    if (slot.collider) slot.collider->physics_ = nullptr;
+  }
+  for (Rigidbody* body : bodies_) {
+    if (body) body->physics_ = nullptr;
+  }
+}
+
+// Settings ---------------------------------------------------------------------------------------------
+
+void PhysicsWorld::SetGravity(Vec3 gravity) {
+  if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y) || !std::isfinite(gravity.z)) {
+    Log::Error("physics: gravity must be finite; kept the old value");
+    return;
+  }
+  settings_.gravity = gravity;
+  WakeAllBodies();
+}
+
+void PhysicsWorld::SetGroundHeight(float height) {
+  if (!std::isfinite(height)) {
+    Log::Error("physics: ground height must be finite; kept " + std::to_string(settings_.groundHeight));
+    return;
+  }
+  settings_.groundHeight = height;
+  WakeAllBodies();
+}
+
+void PhysicsWorld::SetGroundEnabled(bool enabled) {
+  settings_.groundEnabled = enabled;
+  WakeAllBodies();
+}
+
+void PhysicsWorld::SetGroundLayer(int layer) {
+  if (layer < 0 || layer >= CollisionMatrix::kLayerCount) {
+    Log::Error("physics: ground layer " + std::to_string(layer) + " is outside 0..31; kept " +
+               std::to_string(settings_.groundLayer));
+    return;
+  }
+  settings_.groundLayer = layer;
+}
+
+void PhysicsWorld::SetBounciness(float bounciness) {
+  if (!(bounciness >= 0 && bounciness <= 1)) {
+    Log::Error("physics: bounciness " + std::to_string(bounciness) + " is outside 0..1; kept " +
+               std::to_string(settings_.bounciness));
+    return;
+  }
+  settings_.bounciness = bounciness;
+}
+
+void PhysicsWorld::SetFriction(float friction) {
+  if (!(friction >= 0) || !std::isfinite(friction)) {
+    Log::Error("physics: friction " + std::to_string(friction) + " must be 0 or more; kept " +
+               std::to_string(settings_.friction));
+    return;
+  }
+  settings_.friction = friction;
+}
+
+void PhysicsWorld::SetCellSize(float size) {
+  if (!(size > 0) || !std::isfinite(size)) {
+    Log::Error("physics: grid cell size " + std::to_string(size) + " must be above 0; kept " +
+               std::to_string(staticGrid_.cellSize()));
+    return;
+  }
+  staticGrid_.SetCellSize(size);
+  bodyGrid_.SetCellSize(size);
+}
+
+void PhysicsWorld::WakeAllBodies() {
+  for (Rigidbody* body : bodies_) {
+    if (body) body->WakeUp();
+  }
+}
+
+// Registration -----------------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+  if (collider.physics_) return;
+  uint32_t slot;
+  if (freeColliderSlots_.empty()) {
+    slot = static_cast<uint32_t>(colliders_.size());
+    colliders_.emplace_back();
+  } else {
+    slot = freeColliderSlots_.back();
+    freeColliderSlots_.pop_back();
+  }
+  colliders_[slot] = ColliderSlot{&collider, nextStamp_};
+  if (++nextStamp_ == 0) nextStamp_ = 1;  // 0 never names a registration
+  collider.physics_ = this;
+  collider.slot_ = slot;
+  collider.bodyVersion_ = 0;  // look the body up afresh
+  ++colliderCount_;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+  if (collider.physics_ != this) return;
+  // Its contacts stay in the set until the next step, where their stale stamps drop them without exits.
+  colliders_[collider.slot_] = ColliderSlot{};
+  freeColliderSlots_.push_back(collider.slot_);
+  collider.physics_ = nullptr;
+  --colliderCount_;
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+  if (body.physics_) return;
+  uint32_t slot;
+  if (freeBodySlots_.empty()) {
+    slot = static_cast<uint32_t>(bodies_.size());
+    bodies_.push_back(nullptr);
+    bodyIsDynamic_.push_back(0);
+  } else {
+    slot = freeBodySlots_.back();
+    freeBodySlots_.pop_back();
+  }
+  bodies_[slot] = &body;
+  bodyIsDynamic_[slot] = !body.isKinematic_;
+  body.physics_ = this;
+  body.slot_ = slot;
+  ++bodyCount_;
+  ++bodyVersion_;
+  auto [entry, added] = bodyByObject_.emplace(&body.gameObject(), static_cast<int32_t>(slot));
+  if (!added) {
+    Log::Warning("physics: '" + body.name() + "' has more than one rigid body; its colliders use the first");
+  }
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+  if (body.physics_ != this) return;
+  auto slot = static_cast<int32_t>(body.slot_);
+  bodies_[body.slot_] = nullptr;
+  freeBodySlots_.push_back(body.slot_);
+  body.physics_ = nullptr;
+  --bodyCount_;
+  ++bodyVersion_;
+  auto entry = bodyByObject_.find(&body.gameObject());
+  if (entry == bodyByObject_.end() || entry->second != slot) return;
+  bodyByObject_.erase(entry);
+  // Another body on the same object takes over.
+  for (size_t other = 0; other < bodies_.size(); ++other) {
+    if (bodies_[other] && &bodies_[other]->gameObject() == &body.gameObject()) {
+      bodyByObject_.emplace(&body.gameObject(), static_cast<int32_t>(other));
+      break;
+    }
+  }
+}
+
+int32_t PhysicsWorld::BodySlotOf(const Collider& collider) {
+  uint64_t signature = ChainSignature(collider.transform());
+  if (collider.bodyVersion_ == bodyVersion_ && collider.chainSignature_ == signature)
+    return collider.bodySlot_;
+  int32_t found = -1;
+  if (!bodyByObject_.empty()) {
+    for (const Transform* t = &collider.transform(); t && found < 0; t = t->parent()) {
+      auto entry = bodyByObject_.find(&t->gameObject());
+      if (entry != bodyByObject_.end()) found = entry->second;
+    }
+  }
+  collider.chainSignature_ = signature;
+  collider.bodyVersion_ = bodyVersion_;
+  collider.bodySlot_ = found;
+  return found;
+}
+
+void PhysicsWorld::BodyKindChanged(Rigidbody& body) {
+  if (body.physics_ == this) bodyIsDynamic_[body.slot_] = !body.isKinematic_;
+}
+
+Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) {
+  int32_t slot = BodySlotOf(collider);
+  return slot >= 0 ? bodies_[static_cast<size_t>(slot)] : nullptr;
+}
+
+bool PhysicsWorld::IsLive(ColliderHandle handle) const {
+  return handle.slot < colliders_.size() && colliders_[handle.slot].collider &&
+         colliders_[handle.slot].stamp == handle.stamp;
+}
+
+// The step ---------------------------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep() {
+  if (stepping_) {
+    Log::Error("physics: a physics step was asked for inside a physics step; ignored");
+    return;
+  }
+  FlagScope scope(stepping_);
+  GatherColliders();
+  MoveBodies(world_.time().fixedDeltaTime());
+  FindPairs();
+  ApplyPushes();
+  contacts_.Replace(
+      current_, [this](ColliderHandle handle) { return IsLive(handle); }, exits_, enters_);
+  SendCalls(exits_, false);
+  SendCalls(enters_, true);
+}
+
+void PhysicsWorld::Prefetch(uint32_t slot) const {
+  // Colliders, their objects and their transforms lie all over the heap, and the step reads every one of
+  // them: ask for the collider two strides ahead, and for its object's lines once the collider is in.
+  if (slot + 2 * kPrefetchAhead < colliders_.size()) {
+    if (const Collider* ahead = colliders_[slot + 2 * kPrefetchAhead].collider) {
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+    }
+  }
+  if (slot + kPrefetchAhead < colliders_.size()) {
+    if (const Collider* ahead = colliders_[slot + kPrefetchAhead].collider) {
+      const char* object = reinterpret_cast<const char*>(&ahead->gameObject());
+      for (size_t line = 0; line < sizeof(GameObject); line += 64)
+        __builtin_prefetch(object + line);
+    }
+  }
+}
+
+void PhysicsWorld::GatherColliders() {
+  // Colliders without a body first, then those with one: two ranges of the step arrays, one grid each.
+  step_.clear();
+  shapes_.clear();
+  boxes_.clear();
+  bodyColliders_.clear();
+  bodySide_.clear();
+  bodySideShapes_.clear();
+  bodySideBoxes_.clear();
+  for (uint32_t slot = 0; slot < colliders_.size(); ++slot) {
+    Prefetch(slot);
+    Collider* collider = colliders_[slot].collider;
+    if (!collider) continue;
+    int32_t body = BodySlotOf(*collider);
+    WorldShape shape = collider->ComputeWorldShape();
+    Aabb box = shapes::BoundsOf(shape);
+    if (!shapes::IsFinite(box)) {
+      if (!collider->reportedBadShape_) {
+        Log::Error(
+            "physics: collider on '" + collider->name() +
+            "' has a position, rotation or size that is not finite; it is left out until that is fixed");
+        collider->reportedBadShape_ = true;
+      }
+      continue;
+    }
+    collider->reportedBadShape_ = false;
+    bool dynamic = body >= 0 && bodyIsDynamic_[static_cast<size_t>(body)];
+    StepCollider entry{
+        collider->serial_,    slot,   colliders_[slot].stamp, body, collider->gameObject().layer(),
+        collider->isTrigger_, dynamic};
+    if (body < 0) {
+      step_.push_back(entry);
+      shapes_.push_back(shape);
+      boxes_.push_back(box);
+      continue;
+    }
+    if (dynamic) bodyColliders_.push_back({body, static_cast<uint32_t>(bodySide_.size())});
+    bodySide_.push_back(entry);
+    bodySideShapes_.push_back(shape);
+    bodySideBoxes_.push_back(box);
+  }
+  staticCount_ = static_cast<uint32_t>(step_.size());
+  step_.insert(step_.end(), bodySide_.begin(), bodySide_.end());
+  shapes_.insert(shapes_.end(), bodySideShapes_.begin(), bodySideShapes_.end());
+  boxes_.insert(boxes_.end(), bodySideBoxes_.begin(), bodySideBoxes_.end());
+  for (BodyCollider& entry : bodyColliders_)
+    entry.index += staticCount_;
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+  dynamicBodies_.clear();
+  for (size_t slot = 0; slot < bodies_.size(); ++slot) {
+    if (bodies_[slot] && bodyIsDynamic_[slot]) dynamicBodies_.push_back(static_cast<int32_t>(slot));
+  }
+  if (dynamicBodies_.empty()) return;
+
+  // Parents first: writing a parent's pose moves its children, whose own poses are written after.
+  std::stable_sort(dynamicBodies_.begin(), dynamicBodies_.end(), [this](int32_t a, int32_t b) {
+    return Depth(bodies_[static_cast<size_t>(a)]->transform()) <
+           Depth(bodies_[static_cast<size_t>(b)]->transform());
+  });
+  std::stable_sort(bodyColliders_.begin(), bodyColliders_.end(),
+                   [](const BodyCollider& a, const BodyCollider& b) { return a.body < b.body; });
+  for (int32_t body : dynamicBodies_) {
+    bodyShapes_.clear();
+    auto first = std::lower_bound(bodyColliders_.begin(), bodyColliders_.end(), body,
+                                  [](const BodyCollider& entry, int32_t b) { return entry.body < b; });
+    for (auto it = first; it != bodyColliders_.end() && it->body == body; ++it) {
+      if (!step_[it->index].trigger) bodyShapes_.push_back(shapes_[it->index]);
+    }
+    integrator_.Step(*bodies_[static_cast<size_t>(body)], bodyShapes_, settings_, dt);
+  }
+  // The moved bodies' colliders, triggers included, are tested where the bodies went.
+  for (const BodyCollider& entry : bodyColliders_) {
+    shapes_[entry.index] = colliders_[step_[entry.index].slot].collider->ComputeWorldShape();
+    boxes_[entry.index] = shapes::BoundsOf(shapes_[entry.index]);
+  }
+}
+
+void PhysicsWorld::FindPairs() {
+  current_.clear();
+  pushes_.clear();
+  std::span<const Aabb> statics(boxes_.data(), staticCount_);
+  std::span<const Aabb> withBodies(boxes_.data() + staticCount_, boxes_.size() - staticCount_);
+  // Scenery rarely moves: its grid is rebuilt only when a box changed.
+  if (!staticGrid_.BuiltFrom(statics)) staticGrid_.Build(statics);
+  bodyGrid_.Build(withBodies);
+  for (uint32_t own = 0; own < withBodies.size(); ++own) {
+    uint32_t querier = staticCount_ + own;
+    const Aabb& box = boxes_[querier];
+    staticGrid_.ForEachOverlap(box, 0, [this, querier](uint32_t other) { ConsiderPair(querier, other); });
+    // Each pair of two colliders with bodies once: from the one that comes first.
+    bodyGrid_.ForEachOverlap(
+        box, own + 1, [this, querier](uint32_t other) { ConsiderPair(querier, staticCount_ + other); });
+  }
+}
+
+void PhysicsWorld::ConsiderPair(uint32_t a, uint32_t b) {
+  const StepCollider& first = step_[a];
+  const StepCollider& second = step_[b];
+  if (first.body == second.body) return;
+  if (!matrix_.Collides(first.layer, second.layer)) return;
+  if (first.trigger || second.trigger) {
+    if (!shapes::Overlap(shapes_[a], shapes_[b])) return;
+    const StepCollider& older = first.serial < second.serial ? first : second;
+    const StepCollider& newer = first.serial < second.serial ? second : first;
+    current_.push_back(TriggerPair{TriggerPair::KeyOf(older.serial, newer.serial),
+                                   {older.slot, older.stamp},
+                                   {newer.slot, newer.stamp}});
+    return;
+  }
+  // Solid against solid: only a dynamic body against something that does not move by physics.
+  if (first.dynamic == second.dynamic) return;
+  uint32_t moving = first.dynamic ? a : b;
+  uint32_t fixed = first.dynamic ? b : a;
+  if (auto penetration = shapes::Penetrate(shapes_[moving], shapes_[fixed])) {
+    pushes_.push_back(Push{step_[moving].body, penetration->normal, penetration->depth});
+  }
+}
+
+void PhysicsWorld::ApplyPushes() {
+  if (pushes_.empty()) return;
+  corrections_.assign(bodies_.size(), Vec3(0));
+  pushedBodies_.clear();
+  for (const Push& push : pushes_) {
+    Vec3& correction = corrections_[static_cast<size_t>(push.body)];
+    if (correction == Vec3(0)) pushedBodies_.push_back(push.body);
+    // Overlapping obstacles often ask for the same move: only the part not yet done along this normal.
+    float remaining = push.depth - glm::dot(correction, push.normal);
+    if (remaining <= 0) continue;
+    correction += push.normal * remaining;
+
+    Rigidbody& body = *bodies_[static_cast<size_t>(push.body)];
+    float into = glm::dot(body.velocity_, push.normal);
+    if (into >= 0) continue;
+    body.velocity_ -= push.normal * into;
+    Vec3 sliding = body.velocity_ - push.normal * glm::dot(body.velocity_, push.normal);
+    float slideSpeed = glm::length(sliding);
+    if (slideSpeed > 1e-6f)
+      body.velocity_ -= sliding * (std::min(slideSpeed, -into * settings_.friction) / slideSpeed);
+  }
+  for (int32_t slot : pushedBodies_) {
+    Rigidbody& body = *bodies_[static_cast<size_t>(slot)];
+    Vec3 correction = corrections_[static_cast<size_t>(slot)];
+    Transform& transform = body.transform();
+    transform.SetPosition(transform.position() + correction);
+    body.writtenPosition_ = transform.position();
+    if (glm::length(correction) > kWakePush) body.WakeUp();
+  }
+}
+
+void PhysicsWorld::SendCalls(const std::vector<TriggerPair>& pairs, bool enter) {
+  // Callbacks may change the registry at will: every call checks both handles again first.
+  auto send = [enter](Collider& to, Collider& other) {
+    if (enter) {
+      to.gameObject().SendTriggerEnter(other);
+    } else {
+      to.gameObject().SendTriggerExit(other);
+    }
+  };
+  for (const TriggerPair& pair : pairs) {
+    if (!IsLive(pair.first) || !IsLive(pair.second)) continue;
+    send(*colliders_[pair.first.slot].collider, *colliders_[pair.second.slot].collider);
+    if (!IsLive(pair.first) || !IsLive(pair.second)) continue;
+    send(*colliders_[pair.second.slot].collider, *colliders_[pair.first.slot].collider);
+  }
+}
+
+// Queries ----------------------------------------------------------------------------------------------
+
+bool PhysicsWorld::Passes(const Collider& collider, uint32_t layerMask, bool includeTriggers) const {
+  return (layerMask & LayerBit(collider.gameObject().layer())) != 0 &&
+         (includeTriggers || !collider.isTrigger_);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask,
+                                                   bool includeTriggers) const {
+  std::vector<Collider*> found;
+  if (!(radius >= 0) || !std::isfinite(radius)) {
+    Log::Error("physics: OverlapSphere radius " + std::to_string(radius) +
+               " must be 0 or more; nothing found");
+    return found;
+  }
+  WorldShape probe;
+  probe.center = center;
+  probe.radius = radius;
+  if (!shapes::IsFinite(shapes::BoundsOf(probe))) return found;
+  for (const ColliderSlot& slot : colliders_) {
+    if (!slot.collider || !Passes(*slot.collider, layerMask, includeTriggers)) continue;
+    WorldShape shape = slot.collider->ComputeWorldShape();
+    if (shapes::IsFinite(shapes::BoundsOf(shape)) && shapes::Overlap(probe, shape))
+      found.push_back(slot.collider);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Collider* a, const Collider* b) { return a->instanceId() < b->instanceId(); });
+  return found;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                                uint32_t layerMask, bool includeTriggers) const {
+  Vec3 unit = math::NormalizedOrZero(direction);
+  if (unit == Vec3(0) || !(maxDistance > 0)) return std::nullopt;
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return std::nullopt;
+
+  std::optional<RaycastHit> best;
+  float reach = maxDistance;
+  for (const ColliderSlot& slot : colliders_) {
+    if (!slot.collider || !Passes(*slot.collider, layerMask, includeTriggers)) continue;
+    WorldShape shape = slot.collider->ComputeWorldShape();
+    if (!shapes::IsFinite(shapes::BoundsOf(shape))) continue;
+    std::optional<shapes::RayContact> contact = shapes::Raycast(shape, origin, unit, reach);
+    if (!contact) continue;
+    bool nearer =
+        !best || contact->distance < best->distance ||
+        (contact->distance == best->distance && slot.collider->instanceId() < best->collider->instanceId());
+    if (!nearer) continue;
+    best = RaycastHit{slot.collider, origin + unit * contact->distance, contact->normal, contact->distance};
+    reach = contact->distance;
+  }
+
+  float ground = settings_.groundHeight;
+  if (settings_.groundEnabled && (layerMask & LayerBit(settings_.groundLayer)) && origin.y >= ground &&
+      unit.y < 0) {
+    float distance = (ground - origin.y) / unit.y;
+    if (distance <= reach && (!best || distance < best->distance)) {
+      best = RaycastHit{nullptr, origin + unit * distance, math::kUp, distance};
+    }
+  }
+  return best;
+}
+
+}  // namespace engine

@@ -67,3 +67,65 @@ TEST_F(SmallEffectsTest, RotateSpinsAboutTheVerticalKeepingItsTilt) {
 
 }  // namespace
 }  // namespace game
+
+#include "engine/animation/animator.h"
+#include "engine/physics/sphere_collider.h"
+#include "game/enemies/ragdoll_character.h"
+
+namespace game {
+namespace {
+
+struct Ragdoll {
+  RagdollCharacter* character;
+  engine::Animator* animator;
+  engine::Rigidbody* limb;
+};
+
+Ragdoll BuildRagdoll(engine::World& world, bool kinematicOnStart);
+
+// Built as a template would build it: fields are set before the components wake.
+Ragdoll MakeRagdoll(engine::World& world, bool kinematicOnStart) {
+  Ragdoll made{};
+  world.Construct([&] { made = BuildRagdoll(world, kinematicOnStart); });
+  return made;
+}
+
+Ragdoll BuildRagdoll(engine::World& world, bool kinematicOnStart) {
+  engine::GameObject& body = world.CreateObject("Civilian");
+  body.transform().SetPosition({0, 2, 0});
+  auto* animator = &body.AddComponent<engine::Animator>();
+  engine::GameObject& arm = world.CreateObject("Arm", &body.transform());
+  auto* limb = &arm.AddComponent<engine::Rigidbody>();
+  arm.AddComponent<engine::SphereCollider>().SetRadius(0.2f);
+  auto* character = &body.AddComponent<RagdollCharacter>();
+  character->kinematicOnStart = kinematicOnStart;
+  character->rbs = {limb};
+  return {character, animator, limb};
+}
+
+TEST(RagdollCharacterTest, AFullRagdollStopsTheAnimationAndLetsTheLimbsFall) {
+  TestWorld test;
+  Ragdoll ragdoll = MakeRagdoll(test.world(), true);
+  EXPECT_TRUE(ragdoll.limb->isKinematic()) << "animated until it goes limp";
+  test.StepSeconds(0.3);
+  EXPECT_NEAR(ragdoll.limb->transform().position().y, 2, 1e-4);
+  ragdoll.character->ActivateFullRagdoll();
+  EXPECT_FALSE(ragdoll.animator->enabled());
+  test.StepSeconds(0.3);
+  EXPECT_LT(ragdoll.limb->transform().position().y, 1.8f);
+  EXPECT_GT(ragdoll.character->ragdollVelocity(), 0.5f);
+}
+
+TEST(RagdollCharacterTest, WithoutKinematicOnStartOnlyTheAnimationStops) {
+  TestWorld test;
+  Ragdoll ragdoll = MakeRagdoll(test.world(), false);
+  ragdoll.limb->SetIsKinematic(true);
+  ragdoll.character->ActivateFullRagdoll();
+  EXPECT_FALSE(ragdoll.animator->enabled());
+  EXPECT_TRUE(ragdoll.limb->isKinematic()) << "the limbs stay as they were";
+  ragdoll.character->DeactivateRagdoll();
+  EXPECT_TRUE(ragdoll.animator->enabled());
+}
+
+}  // namespace
+}  // namespace game

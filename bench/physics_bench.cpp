@@ -1,9 +1,10 @@
 // One physics step with trigger calls: moving trigger spheres on kinematic bodies among 2,000 static
 // colliders (spheres and boxes, a third of them triggers) on a 100 m x 100 m level.
 //
-//   ./build/bench/physics_bench --benchmark_filter=PhysicsStep
+//   ./build/bench/physics_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -114,7 +115,15 @@ void PhysicsStep(benchmark::State& state) {
   state.counters["contacts"] = static_cast<double>(contacts) / steps;
 }
 
-BENCHMARK(PhysicsStep)->Arg(0)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+// With --benchmark_repetitions=N the least time is reported too: on a shared machine it is the steadiest.
+BENCHMARK(PhysicsStep)
+    ->Arg(0)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 }  // namespace
 }  // namespace engine

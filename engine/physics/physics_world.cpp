@@ -357,7 +357,8 @@ void PhysicsWorld::FindPairs() {
   // Scenery rarely moves: its grid is rebuilt only when a box changed.
   if (!staticGrid_.BuiltFrom(statics)) staticGrid_.Build(statics);
   bodyGrid_.Build(withBodies);
-  for (uint32_t own = 0; own < withBodies.size(); ++own) {
+  bodyGrid_.ItemsInColumnOrder(queryOrder_);
+  for (uint32_t own : queryOrder_) {
     uint32_t querier = staticCount_ + own;
     const Aabb& box = boxes_[querier];
     staticGrid_.ForEachOverlap(box, 0, [this, querier](uint32_t other) { ConsiderPair(querier, other); });

@@ -196,6 +196,7 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<StepCollider> bodySide_;
   std::vector<WorldShape> bodySideShapes_;
   std::vector<Aabb> bodySideBoxes_;
+  std::vector<uint32_t> queryOrder_;
   std::vector<BodyCollider> bodyColliders_;
   std::vector<int32_t> dynamicBodies_;
   std::vector<WorldShape> bodyShapes_;

@@ -60,6 +60,14 @@ void SpatialGrid::Build(std::span<const Aabb> boxes) {
   }
 }
 
+void SpatialGrid::ItemsInColumnOrder(std::vector<uint32_t>& order) const {
+  order.clear();
+  for (const Entry& entry : entries_) {
+    if (entry.x == entry.x0 && entry.z == entry.z0) order.push_back(entry.item);
+  }
+  order.insert(order.end(), oversize_.begin(), oversize_.end());
+}
+
 // Counting sort of the (column, item) entries by bucket.
 template <bool kDense>
 void SpatialGrid::Fill(std::span<const Aabb> boxes) {

@@ -33,6 +33,10 @@ class SpatialGrid {
   size_t size() const { return boxes_.size(); }
   size_t oversizeCount() const { return oversize_.size(); }
 
+  /// Every item once, neighbours near each other (by the column where each begins; the large ones last):
+  /// queries made in this order find the grid's memory warm.
+  void ItemsInColumnOrder(std::vector<uint32_t>& order) const;
+
   /// Calls visit(item) once for every item >= `firstItem` whose box overlaps `box`.
   template <class Visit>
   void ForEachOverlap(const Aabb& box, uint32_t firstItem, Visit&& visit) const;

@@ -19,8 +19,8 @@ void CameraMovement::Start() {
 void CameraMovement::LateUpdate() {
   if (!target) return;
   Vec3 goal = target->position() + offset;
-  transform().SetPosition(SmoothDamp(transform().position(), goal, velocity, smoothTime,
-                                     world().time().deltaTime()));
+  transform().SetPosition(
+      SmoothDamp(transform().position(), goal, velocity, smoothTime, world().time().deltaTime()));
 }
 
 void CameraMovement::IncreaseOffset(float step) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/joystick.h"
 #include "game/creature/player_skin_changer.h"
@@ -23,7 +24,12 @@ engine::Transform* PlayerMovement::HeadTransform() const {
 }
 
 Vec3 PlayerMovement::GetMoveDirection() const {
-  if (!joystick) return Vec3(0);
+  if (!joystick) {
+    if (!warnedNoJoystick_)
+      engine::Log::Warning("creature: PlayerMovement on '" + name() + "' has no joystick");
+    warnedNoJoystick_ = true;
+    return Vec3(0);
+  }
   engine::Vec2 stick = joystick->direction();
   return {stick.x, 0, stick.y};
 }
@@ -52,8 +58,10 @@ void PlayerMovement::IdleAnimation() {
   if (!skin) return;
   engine::Transform& body = skin->transform();
   engine::Tweens::Sequence()
-      .Append(engine::Tweens::LocalMoveY(body, idleMovementLimits.x, kIdleStepTime).SetEase(engine::Ease::Linear))
-      .Append(engine::Tweens::LocalMoveY(body, idleMovementLimits.y, kIdleStepTime).SetEase(engine::Ease::Linear))
+      .Append(
+          engine::Tweens::LocalMoveY(body, idleMovementLimits.x, kIdleStepTime).SetEase(engine::Ease::Linear))
+      .Append(
+          engine::Tweens::LocalMoveY(body, idleMovementLimits.y, kIdleStepTime).SetEase(engine::Ease::Linear))
       .SetLoops(-1, engine::LoopType::Restart);
 }
 

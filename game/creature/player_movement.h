@@ -44,6 +44,8 @@ class PlayerMovement : public engine::Component {
 
  private:
   static void TurnToward(engine::Transform* part, engine::Quat goal, float fraction);
+
+  mutable bool warnedNoJoystick_ = false;
 };
 
 }  // namespace game

@@ -19,7 +19,8 @@ void Skin::Blink() {
   startMaterial = renderer->material();
   renderer->SetMaterial(blinkMaterial);
   isBlink = true;
-  DelayHandler::Instance().DelayedCallCoroutine(kBlinkTime, [this] { EndBlink(); }, *this);
+  DelayHandler::Instance().DelayedCallCoroutine(
+      kBlinkTime, [this] { EndBlink(); }, *this);
 }
 
 void Skin::EndBlink() {

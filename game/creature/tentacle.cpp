@@ -30,8 +30,12 @@ constexpr float kMouthJumpPower = 0.3f;
 constexpr float kResizeTime = 0.3f;
 }  // namespace
 
+bool Tentacle::RigComplete() const {
+  return IKtarget && endBone && strechBone && targetTrigger;
+}
+
 void Tentacle::Awake() {
-  if (!IKtarget || !endBone || !strechBone || !targetTrigger) {
+  if (!RigComplete()) {
     engine::Log::Error("creature: tentacle '" + name() + "' is missing part of its rig; it stays idle");
     return;
   }
@@ -59,7 +63,7 @@ float Tentacle::BoneSize() const {
 
 void Tentacle::OnTriggerEnter(engine::Collider& other) {
   TentacleTarget* target = other.GetComponent<TentacleTarget>();
-  if (!target || !Observer::Instance().IsGameLaunched) return;
+  if (!target || !RigComplete() || !Observer::Instance().IsGameLaunched) return;
   if (!IsEligible(*target)) return;
   const TentacleTarget* current = currentEnemyTarget.get();
   if (current && !IsCloserToTip(*target, *current)) return;
@@ -77,7 +81,7 @@ bool Tentacle::IsCloserToTip(const TentacleTarget& candidate, const TentacleTarg
 }
 
 void Tentacle::ConnectSight(TentacleTarget& connected) {
-  if (isOnCoolDown || isBusy || !IKtarget || !strechBone) return;
+  if (isOnCoolDown || isBusy || !RigComplete()) return;
   currentEnemyTarget = connected;
   // The new reach replaces any motion of the tip still running (and a pending return to idle).
   Tweens::Kill(*IKtarget);
@@ -123,7 +127,8 @@ bool Tentacle::TargetVanished() const {
 
 void Tentacle::ReplaceLostIkTarget() {
   if (!IKtarget.IsDestroyed()) return;
-  engine::Log::Warning("creature: tentacle '" + name() + "' lost its IK target with a destroyed target; "
+  engine::Log::Warning("creature: tentacle '" + name() +
+                       "' lost its IK target with a destroyed target; "
                        "a new one takes its place");
   engine::GameObject& made = world().CreateObject("IKTarget", &transform());
   made.transform().SetLocalPosition(originTargetPos);
@@ -140,7 +145,7 @@ void Tentacle::OnTipContact() {
 
 void Tentacle::GrabMove(engine::Transform& eatPoint) {
   TentacleTarget* target = currentEnemyTarget.get();
-  if (!target || isBusy || !IKtarget || !endBone || !strechBone) return;
+  if (!target || isBusy || !RigComplete()) return;
   isBusy = true;
   engine::Transform& body = target->transform();
   body.SetParent(&endBone->transform());
@@ -181,7 +186,7 @@ void Tentacle::PayForHuman() {
 void Tentacle::BreakConnectionSight() {
   if (isBusy) return;
   currentEnemyTarget.Reset();
-  if (!IKtarget || !strechBone) return;
+  if (!RigComplete()) return;
   Tweens::ScaleY(*strechBone, originScaleY, kReleaseStretchTime);
   IKtarget->SetParent(&transform());
   engine::Ref<Tentacle> self(this);

@@ -78,6 +78,7 @@ class Tentacle : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
+  bool RigComplete() const;
   void OnTipContact();
   bool IsEligible(const TentacleTarget& target) const;
   bool IsCloserToTip(const TentacleTarget& candidate, const TentacleTarget& current) const;

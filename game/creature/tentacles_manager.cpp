@@ -51,14 +51,16 @@ void TentaclesManager::Init() {
     Bind(*tentacle);
     tentacle->SetBoneSize(currentBoneSize);
   }
-  for (Tentacle* tentacle : tentacles) tentacle->gameObject().SetActive(false);
+  for (Tentacle* tentacle : tentacles)
+    tentacle->gameObject().SetActive(false);
   int count = static_cast<int>(tentacles.size());
   if (count < defaultTentacleCount) {
     engine::Log::Error("creature: the skin has " + std::to_string(count) + " tentacles, fewer than the " +
                        std::to_string(defaultTentacleCount) + " the creature starts with");
   }
   int active = std::min(defaultTentacleCount, count);
-  for (int i = 0; i < active; ++i) tentacles[static_cast<size_t>(i)]->gameObject().SetActive(true);
+  for (int i = 0; i < active; ++i)
+    tentacles[static_cast<size_t>(i)]->gameObject().SetActive(true);
   currentTentacleIndex = defaultTentacleCount - 1;
 }
 
@@ -103,20 +105,24 @@ void TentaclesManager::ResetTentacles() {
 
 void TentaclesManager::UpgradeSize(float step) {
   currentBoneSize += step;
-  for (Tentacle* tentacle : Tentacles()) tentacle->SetBoneSize(currentBoneSize);
+  for (Tentacle* tentacle : Tentacles())
+    tentacle->SetBoneSize(currentBoneSize);
 }
 
 void TentaclesManager::SetSize(float size) {
-  for (Tentacle* tentacle : Tentacles()) tentacle->SetBoneSize(size);
+  for (Tentacle* tentacle : Tentacles())
+    tentacle->SetBoneSize(size);
 }
 
 void TentaclesManager::UpgradeEatTime(float step) {
   currentEatTime *= step;
-  for (Tentacle* tentacle : Tentacles()) tentacle->SetEatTime(currentEatTime);
+  for (Tentacle* tentacle : Tentacles())
+    tentacle->SetEatTime(currentEatTime);
 }
 
 void TentaclesManager::SetEatTime(float value) {
-  for (Tentacle* tentacle : Tentacles()) tentacle->SetEatTime(value);
+  for (Tentacle* tentacle : Tentacles())
+    tentacle->SetEatTime(value);
 }
 
 void TentaclesManager::EatTarget(Tentacle& tentacle, TentacleTarget& target) {

@@ -142,7 +142,8 @@ void CreatureRig::BuildRoot(engine::World& world, const CreatureSettings& settin
   spray.startColor = {0.8f, 0.05f, 0.05f, 1};
   spray.endColor = {0.4f, 0, 0, 0};
   spray.gravity = 9.81f;
-  auto& bloodSystem = Part(world, "Blood", player.transform(), kBloodOffset).AddComponent<engine::ParticleSystem>(spray);
+  auto& bloodSystem =
+      Part(world, "Blood", player.transform(), kBloodOffset).AddComponent<engine::ParticleSystem>(spray);
   auto& emitter = player.AddComponent<ParticleEmitter>();
   emitter.particle = bloodSystem;
   emitter.startLocalPosition = kBloodOffset;
@@ -173,11 +174,12 @@ void CreatureRig::BuildSkins(engine::World& world, const CreatureSettings& setti
     engine::GameObject& body = Part(world, "Body", object.transform(), Vec3(0));
     Vec3 bodySize(settings.bodyRadius * 2, settings.bodyHeight, settings.bodyRadius * 2);
     auto& renderer = body.AddComponent<engine::SkinnedMeshRenderer>(PrimitiveShape::Capsule, bodySize,
-                                                                     Material{lookName, look.body, false});
+                                                                    Material{lookName, look.body, false});
     renderer.SetOffset(Vec3(0, settings.bodyHeight * 0.5f, 0));
     skin.renderer = renderer;
 
-    engine::GameObject& head = Part(world, "Head", object.transform(), Vec3(0, settings.bodyHeight * 0.9f, 0));
+    engine::GameObject& head =
+        Part(world, "Head", object.transform(), Vec3(0, settings.bodyHeight * 0.9f, 0));
     head.AddComponent<engine::MeshRenderer>(PrimitiveShape::Sphere, Vec3(settings.bodyRadius * 1.6f),
                                             Material{lookName + "Head", look.body, false});
     skin.headTransform = head.transform();

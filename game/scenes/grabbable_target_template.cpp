@@ -13,9 +13,10 @@ engine::Template GrabbableTargetTemplate::Make(const Settings& settings) {
     root.AddComponent<TentacleTarget>().countAsHuman = settings.countAsHuman;
     root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
     root.AddComponent<engine::SphereCollider>().SetRadius(settings.radius);
-    root.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Capsule,
-                                            engine::Vec3(settings.radius * 2, settings.radius * 3, settings.radius * 2),
-                                            engine::Material{settings.name, {0.9f, 0.8f, 0.6f, 1}, false});
+    root.AddComponent<engine::MeshRenderer>(
+        engine::PrimitiveShape::Capsule,
+        engine::Vec3(settings.radius * 2, settings.radius * 3, settings.radius * 2),
+        engine::Material{settings.name, {0.9f, 0.8f, 0.6f, 1}, false});
   });
 }
 

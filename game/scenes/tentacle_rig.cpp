@@ -34,8 +34,8 @@ engine::GameObject& BuildBones(engine::World& world, engine::Transform& stretch,
     bone->transform().SetLocalPosition(i == 0 ? Vec3(0) : Vec3(0, settings.boneLength, 0));
     // Thinner toward the tip.
     float thickness = 0.3f * (1.0f - 0.6f * static_cast<float>(i) / static_cast<float>(settings.boneCount));
-    auto& look = bone->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Capsule,
-                                                          Vec3(thickness, settings.boneLength, thickness), material);
+    auto& look = bone->AddComponent<engine::MeshRenderer>(
+        engine::PrimitiveShape::Capsule, Vec3(thickness, settings.boneLength, thickness), material);
     look.SetOffset(Vec3(0, settings.boneLength * 0.5f, 0));
     parent = &bone->transform();
   }

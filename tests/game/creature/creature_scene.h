@@ -57,15 +57,15 @@ inline void BuildLevelServices(engine::World& world) {
 
 class CreatureScene {
  public:
-  explicit CreatureScene(CreatureSettings settings = {},
-                         std::function<void(engine::World&)> extra = nullptr,
+  explicit CreatureScene(CreatureSettings settings = {}, std::function<void(engine::World&)> extra = nullptr,
                          engine::testing::TestWorldOptions options = {})
-      : test([this, settings, extra](engine::World& world) {
-          BuildLevelServices(world);
-          rig = CreatureRig::Build(world, settings);
-          if (extra) extra(world);
-        },
-        options) {
+      : test(
+            [this, settings, extra](engine::World& world) {
+              BuildLevelServices(world);
+              rig = CreatureRig::Build(world, settings);
+              if (extra) extra(world);
+            },
+            options) {
     test.Step();
   }
 
@@ -140,7 +140,8 @@ class CreatureScene {
   }
   int Plays(const std::string& clip) {
     int count = 0;
-    for (const auto& play : audio().plays()) count += play.clip == clip ? 1 : 0;
+    for (const auto& play : audio().plays())
+      count += play.clip == clip ? 1 : 0;
     return count;
   }
   int Coins() { return Templates::PlayerWallet::Instance().GetCurrencyCurrentValue("Coin"); }

@@ -64,7 +64,8 @@ TEST_F(HealthTest, TheTryIsLost07SecondsAfterTheDeathOnTheRealClockUnlessItWasWo
     bool winMeanwhile;
     float timeScale;
   };
-  const Case cases[] = {{"lost", false, 1}, {"lost while game time stands still", false, 0}, {"won first", true, 1}};
+  const Case cases[] = {
+      {"lost", false, 1}, {"lost while game time stands still", false, 0}, {"won first", true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CreatureScene fresh;

@@ -16,7 +16,8 @@ using testing::CreatureScene;
 
 std::string WornLooks(CreatureScene& scene) {
   std::string worn;
-  for (const auto& skin : scene.rig.skins) worn += skin->gameObject().activeSelf() ? "1" : "0";
+  for (const auto& skin : scene.rig.skins)
+    worn += skin->gameObject().activeSelf() ? "1" : "0";
   return worn;
 }
 

@@ -132,7 +132,8 @@ TEST_F(SoundAndHapticsTest, WithSoundOffNothingNewPlaysButTheGrabPitchStillVarie
   scene.hub().CallOnWinLevel();
   EXPECT_EQ(scene.audio().plays().size(), 1u) << "only the death sound from before";
   EXPECT_EQ(pitches.size(), 5u);
-  for (float pitch : pitches) EXPECT_NEAR(pitch, 1.2f, 0.1f + 1e-6f);
+  for (float pitch : pitches)
+    EXPECT_NEAR(pitch, 1.2f, 0.1f + 1e-6f);
 }
 
 TEST_F(SoundAndHapticsTest, GrabSoundsRestartTheSameSourceWithFreshPitchesAndWinAndLoseHaveTheirs) {

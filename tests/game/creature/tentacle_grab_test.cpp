@@ -43,7 +43,8 @@ struct EatLog {
     for (const auto& t : scene.skin().tentacles) {
       Tentacle* tentacle = t.get();
       tentacle->OnEat.Add([this, watched, tentacle] {
-        steps.push_back(std::string("tentacle (target ") + (watched->gameObject().activeSelf() ? "active" : "inactive") +
+        steps.push_back(std::string("tentacle (target ") +
+                        (watched->gameObject().activeSelf() ? "active" : "inactive") +
                         (tentacle->CurrentEnemyTarget() ? ", held)" : ", released)"));
       });
     }
@@ -140,7 +141,8 @@ TEST_F(TentacleReachRulesTest, ASecondTargetIsTakenOnlyWhenStrictlyCloserToTheTi
     Vec3 tip = Tip(tentacle);
     TentacleTarget& first = Quiet(tip + Vec3(0, 0, 2));
     // Equal distance: the very same place, so no rounding can pick a side.
-    TentacleTarget& second = Quiet(c.secondDistance == 2.0f ? tip + Vec3(0, 0, 2) : tip + Vec3(0, c.secondDistance, 0));
+    TentacleTarget& second =
+        Quiet(c.secondDistance == 2.0f ? tip + Vec3(0, 0, 2) : tip + Vec3(0, c.secondDistance, 0));
     Enter(tentacle, first);
     Enter(tentacle, second);
     EXPECT_EQ(tentacle.CurrentEnemyTarget(), c.switches ? &second : &first);
@@ -187,6 +189,9 @@ TEST_F(TentacleReachRulesTest, ATipContactTakesTheCurrentTargetWhicheverGrabbabl
   TentacleTarget& reached = Quiet(Tip(tentacle) + Vec3(0, 0, 1));
   TentacleTarget& bystander = Quiet(Tip(tentacle));
   Enter(tentacle, reached);
+  scene.test.StepSeconds(0.2);
+  EXPECT_NEAR(tentacle.strechBone->localScale().y, 1.5f, 1e-4) << "stretched by 1.5 over 0.2 s";
+
   tentacle.endBone->gameObject().SendTriggerEnter(*bystander.GetComponent<engine::Collider>());
   EXPECT_TRUE(reached.Grabbed());
   EXPECT_FALSE(bystander.Grabbed());
@@ -197,6 +202,18 @@ TEST_F(TentacleReachRulesTest, ATipContactTakesTheCurrentTargetWhicheverGrabbabl
   tentacle.BreakConnectionSight();
   EXPECT_EQ(tentacle.CurrentEnemyTarget(), &reached);
   EXPECT_EQ(scene.Plays("TentacleGrabSound"), 1);
+
+  // The tip arcs to the mouth in one jump of height 0.3 over the eat time (linear), the target is pulled
+  // onto the tip in 0.3 s and the stretch goes back in 0.2 s.
+  Vec3 from = tentacle.IKtarget->localPosition();
+  scene.test.StepSeconds(0.25);
+  Vec3 half = tentacle.IKtarget->localPosition();
+  EXPECT_NEAR(half.x, from.x * 0.5f, 0.05f);
+  EXPECT_NEAR(half.z, from.z * 0.5f, 0.05f);
+  EXPECT_NEAR(half.y - from.y * 0.5f, 0.3f, 0.02f);
+  EXPECT_NEAR(tentacle.strechBone->localScale().y, 1.0f, 1e-4);
+  scene.test.StepSeconds(0.06);
+  EXPECT_NEAR(glm::length(reached.transform().localPosition()), 0, 1e-4);
 }
 
 TEST(TentacleGrabTest, TwoTentaclesReachingForOneTargetLeaveItToTheOneThatTouches) {
@@ -323,11 +340,13 @@ TEST(TentacleGrabTest, APartedTargetIsGrabbableOnePartAtATimeLastPartFirst) {
     for (const char* name : {"Cabin", "Wheels", "Turret"})
       targets.push_back(&world.CreateObject(name, &car.transform()).AddComponent<TentacleTarget>());
     parts = &car.AddComponent<MultipleTentacleTarget>();
-    for (TentacleTarget* t : targets) parts->tentacleTargets.emplace_back(t);
+    for (TentacleTarget* t : targets)
+      parts->tentacleTargets.emplace_back(t);
   });
   auto grabbable = [&] {
     std::string open;
-    for (TentacleTarget* t : targets) open += t->InOrderToGrab() ? "1" : "0";
+    for (TentacleTarget* t : targets)
+      open += t->InOrderToGrab() ? "1" : "0";
     return open;
   };
   EXPECT_EQ(grabbable(), "001");

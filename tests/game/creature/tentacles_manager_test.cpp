@@ -20,7 +20,8 @@ class TentaclesManagerTest : public ::testing::Test {
   TentaclesManager& manager() { return *scene.rig.tentacles; }
   std::string Active() {
     std::string active;
-    for (const auto& t : scene.skin().tentacles) active += t->gameObject().activeSelf() ? "1" : "0";
+    for (const auto& t : scene.skin().tentacles)
+      active += t->gameObject().activeSelf() ? "1" : "0";
     return active;
   }
   engine::Transform& head() { return *scene.skin().HeadTransform(); }
@@ -41,9 +42,11 @@ TEST_F(TentaclesManagerTest, EatTimeUpgradesMultiplyAndReachEveryTentacle) {
   manager().UpgradeEatTime(0.9f);
   manager().UpgradeEatTime(0.9f);
   EXPECT_FLOAT_EQ(manager().CurrentEatTime(), 0.405f);
-  for (const auto& t : scene.skin().tentacles) EXPECT_FLOAT_EQ(t->EatTime(), 0.405f);
+  for (const auto& t : scene.skin().tentacles)
+    EXPECT_FLOAT_EQ(t->EatTime(), 0.405f);
   manager().SetEatTime(0.3f);
-  for (const auto& t : scene.skin().tentacles) EXPECT_FLOAT_EQ(t->EatTime(), 0.3f);
+  for (const auto& t : scene.skin().tentacles)
+    EXPECT_FLOAT_EQ(t->EatTime(), 0.3f);
   EXPECT_FLOAT_EQ(manager().CurrentEatTime(), 0.405f) << "SetEatTime leaves the upgraded value";
 }
 
@@ -52,7 +55,8 @@ TEST_F(TentaclesManagerTest, SizeUpgradesAddUpAndResizeInactiveTentaclesToo) {
   manager().UpgradeSize(0.1f);
   scene.test.StepSeconds(0.35);
   EXPECT_FLOAT_EQ(manager().CurrentBoneSize(), 1.2f);
-  for (const auto& t : scene.skin().tentacles) EXPECT_NEAR(t->transform().localScale().x, 1.2f, 1e-5);
+  for (const auto& t : scene.skin().tentacles)
+    EXPECT_NEAR(t->transform().localScale().x, 1.2f, 1e-5);
   manager().SetSize(2);
   scene.test.StepSeconds(0.35);
   EXPECT_FLOAT_EQ(manager().CurrentBoneSize(), 1.2f);
@@ -134,6 +138,17 @@ TEST_F(TentaclesManagerTest, EveryEatRaisesTheManagersOnEatAndPulsesTheHead) {
   EXPECT_GT(peak, 1.05f);
   scene.test.StepSeconds(0.3);
   EXPECT_NEAR(head().localScale().x, 1, 1e-5);
+}
+
+TEST_F(TentaclesManagerTest, ATentacleRebuiltDuringItsCoolDownComesBackReadyToReach) {
+  Tentacle& tentacle = scene.tentacle(0);
+  tentacle.BreakConnectionSight();
+  ASSERT_TRUE(tentacle.IsOnCoolDown());
+  ASSERT_FALSE(tentacle.targetTrigger->enabled());
+  // Init deactivates every tentacle, which stops the cool-down's sequence half way.
+  manager().ResetTentacles();
+  EXPECT_FALSE(tentacle.IsOnCoolDown());
+  EXPECT_TRUE(tentacle.targetTrigger->enabled());
 }
 
 }  // namespace

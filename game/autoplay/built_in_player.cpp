@@ -1,0 +1,176 @@
+#include "game/autoplay/built_in_player.h"
+
+#include <limits>
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/ui_driver.h"
+#include "game/creature/health.h"
+#include "game/creature/player_movement.h"
+#include "game/creature/tap_mini_game.h"
+#include "game/creature/tentacle_target.h"
+#include "game/economy/player_wallet.h"
+#include "game/framework/level_manager.h"
+#include "game/framework/observer.h"
+#include "game/framework/start_on_click.h"
+
+namespace game {
+
+BuiltInPlayer::BuiltInPlayer() : BuiltInPlayer(Settings{}) {}
+BuiltInPlayer::BuiltInPlayer(Settings settings) : settings_(settings) {}
+
+void BuiltInPlayer::Tick(engine::World& world) {
+  if (world.activeScene().handle() != sceneHandle_) EnterScene(world);
+  if (!hub_) return;  // the launch scene, or a scene without a try
+  switch (phase_) {
+    case Phase::Waiting:
+      if (hub_->IsGameLaunched) {
+        phase_ = Phase::Playing;
+        tryStartGameTime_ = world.time().time();
+      } else {
+        PressStart(world);
+      }
+      break;
+    case Phase::Playing:
+      Play(world);
+      break;
+    case Phase::Ended:
+      Steer(engine::Vec2(0));
+      if (world.time().unscaledTime() >= endedAtRealTime_ + settings_.moveOnDelay) MoveOn(world);
+      break;
+    case Phase::MovedOn:
+      break;
+  }
+}
+
+void BuiltInPlayer::EnterScene(engine::World& world) {
+  sceneHandle_ = world.activeScene().handle();
+  phase_ = Phase::Waiting;
+  targets_.clear();
+  threats_.clear();
+  nextScan_ = nextTap_ = nextStartPress_ = 0;
+  hub_ = world.FindObjectOfType<Observer>();
+  creature_ = world.FindObjectOfType<PlayerMovement>();
+  health_ = creature_ ? creature_->GetComponent<Health>() : nullptr;
+  startingHealth_ = health_ ? std::max(1, health_->CurrentHealth()) : 1;
+  if (!hub_) return;
+  hub_->OnWinLevel.Add([this, &world] { EndTry(world, true); });
+  hub_->OnLoseLevel.Add([this, &world] { EndTry(world, false); });
+}
+
+void BuiltInPlayer::PressStart(engine::World& world) {
+  if (world.time().unscaledTime() < nextStartPress_) return;
+  nextStartPress_ = world.time().unscaledTime() + 0.5;
+  for (StartOnClick* start : world.FindObjectsOfType<StartOnClick>()) {
+    if (auto* button = start->GetComponent<engine::Button>()) {
+      engine::UiDriver(world).Tap(*button);
+      return;
+    }
+  }
+}
+
+void BuiltInPlayer::Play(engine::World& world) {
+  if (!creature_) return;
+  if (world.time().time() >= nextScan_) Rescan(world);
+  TapMiniGameIfShown(world);
+  // The start-up health counts the upgrades applied at the start of the try.
+  if (health_) startingHealth_ = std::max(startingHealth_, health_->CurrentHealth());
+  Steer(ChooseDirection(creature_->transform().position()));
+}
+
+void BuiltInPlayer::Rescan(engine::World& world) {
+  nextScan_ = world.time().time() + settings_.rescanSeconds;
+  targets_.clear();
+  for (TentacleTarget* target : world.FindObjectsOfType<TentacleTarget>()) targets_.emplace_back(target);
+}
+
+engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature) const {
+  // The nearest target a tentacle may take.
+  const TentacleTarget* nearest = nullptr;
+  float nearestDistance = std::numeric_limits<float>::max();
+  for (const auto& ref : targets_) {
+    const TentacleTarget* target = ref.get();
+    if (!target || !target->gameObject().activeInHierarchy() || target->Grabbed() || !target->InOrderToGrab()) {
+      continue;
+    }
+    engine::Vec3 offset = target->transform().position() - creature;
+    float distance = glm::length(engine::Vec2(offset.x, offset.z));
+    if (distance < nearestDistance) {
+      nearestDistance = distance;
+      nearest = target;
+    }
+  }
+  engine::Vec2 pull(0);
+  if (nearest && nearestDistance > settings_.standDistance) {
+    engine::Vec3 offset = nearest->transform().position() - creature;
+    pull = engine::math::NormalizedOrZero(engine::Vec2(offset.x, offset.z));
+  }
+
+  // Low on health: get out of every shooter's reach first.
+  bool cautious = health_ && static_cast<float>(health_->CurrentHealth()) <
+                                 settings_.cautiousHealthShare * static_cast<float>(startingHealth_);
+  if (!cautious) return pull;
+  engine::Vec2 push(0);
+  for (const Threat& threat : threats_) {
+    if (!threat.transform || !threat.transform->gameObject().activeInHierarchy()) continue;
+    engine::Vec3 away = creature - threat.transform->position();
+    engine::Vec2 flat(away.x, away.z);
+    float distance = glm::length(flat);
+    float keep = threat.range + settings_.safetyMargin;
+    if (distance < keep) push += engine::math::NormalizedOrZero(flat) * ((keep - distance) / keep);
+  }
+  if (push == engine::Vec2(0)) return pull;
+  return engine::math::NormalizedOrZero(push * 2.0f + pull * 0.5f);
+}
+
+void BuiltInPlayer::TapMiniGameIfShown(engine::World& world) {
+  if (world.time().unscaledTime() < nextTap_) return;
+  for (TapMiniGame* game : world.FindObjectsOfType<TapMiniGame>()) {
+    if (game->button && game->button->gameObject().activeInHierarchy()) {
+      engine::UiDriver(world).Tap(*game->button);
+      nextTap_ = world.time().unscaledTime() + settings_.tapInterval;
+      return;
+    }
+  }
+}
+
+void BuiltInPlayer::EndTry(engine::World& world, bool won) {
+  if (phase_ == Phase::Ended || phase_ == Phase::MovedOn) return;
+  phase_ = Phase::Ended;
+  won_ = won;
+  endedAtRealTime_ = world.time().unscaledTime();
+  ++triesEnded_;
+  if (!onTryEnded) return;
+  TryReport report;
+  report.tryNumber = triesEnded_;
+  if (auto* levels = world.FindObjectOfType<LevelManager>()) report.displayLevel = levels->CurrentDisplayLevelNumber();
+  report.sceneName = world.activeScene().name();
+  report.won = won;
+  report.eaten = hub_ ? hub_->EatenCount() : 0;
+  report.quota = hub_ ? hub_->EnemyCountToWin() : 0;
+  if (auto* wallet = world.FindObjectOfType<Templates::PlayerWallet>()) {
+    report.coins = wallet->GetCurrencyCurrentValue("Coin");
+  }
+  report.healthLeft = health_ ? std::max(0, health_->CurrentHealth()) : 0;
+  report.gameSeconds = world.time().time() - tryStartGameTime_;
+  report.killer = hub_ ? hub_->EnemyKiller : "none";
+  onTryEnded(report);
+}
+
+void BuiltInPlayer::MoveOn(engine::World&) {
+  phase_ = Phase::MovedOn;
+  if (!hub_) return;
+  if (won_) {
+    hub_->OnLoadNextScene.Raise();
+  } else {
+    hub_->OnRestartScene.Raise();
+  }
+}
+
+void BuiltInPlayer::Steer(engine::Vec2 direction) {
+  if (!creature_ || !creature_->joystick) return;
+  creature_->joystick->SetDirectionOverride(direction);
+}
+
+}  // namespace game

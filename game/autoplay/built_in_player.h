@@ -1,0 +1,99 @@
+// The built-in player: plays the game by itself, headless or in the window. Each frame, before the world
+// runs, it looks at the scene and acts only through what a person could use: it presses the start button
+// through the UI (the real click path), steers the on-screen joystick toward the nearest grabbable target,
+// keeps out of the shooters' reach when its health is low, taps through the helicopter mini-game, and when
+// a try ends moves on as the finish flow would (next level after a win, the same level again after a loss).
+// It is deterministic: it draws no random numbers and decides from the world's state alone.
+//
+//   BuiltInPlayer player;
+//   player.onTryEnded = [](const TryReport& report) { ... };
+//   while (running) { player.Tick(world); clock.Advance(1.0 / 60); world.RunFrame(); }
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+#include "game/autoplay/try_report.h"
+
+namespace engine {
+class Component;
+class GameObject;
+class Joystick;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class Observer;
+class PlayerMovement;
+class Health;
+class TentacleTarget;
+
+class BuiltInPlayer {
+ public:
+  struct Settings {
+    /// Below this share of its starting health the player keeps away from shooters.
+    float cautiousHealthShare = 0.5f;
+    /// Distance beyond a shooter's range the cautious player keeps.
+    float safetyMargin = 2.0f;
+    /// Seconds between two looks for targets and threats (the scene is scanned, not every frame).
+    double rescanSeconds = 0.25;
+    /// Seconds between two taps in the helicopter mini-game.
+    double tapInterval = 0.1;
+    /// Real seconds between the end of a try and moving on.
+    double moveOnDelay = 1.0;
+    /// Closer than this to its target the creature stands still and lets the tentacles work.
+    float standDistance = 1.2f;
+  };
+
+  BuiltInPlayer();
+  explicit BuiltInPlayer(Settings settings);
+
+  /// Looks and acts; call once per frame before World::RunFrame.
+  void Tick(engine::World& world);
+
+  /// Called once per try, when its win or loss is known.
+  std::function<void(const TryReport&)> onTryEnded;
+  int triesEnded() const { return triesEnded_; }
+
+ private:
+  enum class Phase { Waiting, Playing, Ended, MovedOn };
+
+  void EnterScene(engine::World& world);
+  void PressStart(engine::World& world);
+  void Play(engine::World& world);
+  void Rescan(engine::World& world);
+  engine::Vec2 ChooseDirection(engine::Vec3 creature) const;
+  void TapMiniGameIfShown(engine::World& world);
+  void EndTry(engine::World& world, bool won);
+  void MoveOn(engine::World& world);
+  void Steer(engine::Vec2 direction);
+
+  Settings settings_;
+  uint64_t sceneHandle_ = 0;
+  Phase phase_ = Phase::Waiting;
+  engine::Ref<Observer> hub_;
+  engine::Ref<PlayerMovement> creature_;
+  engine::Ref<Health> health_;
+  int startingHealth_ = 1;
+  std::vector<engine::Ref<TentacleTarget>> targets_;
+  struct Threat {
+    engine::Ref<engine::Transform> transform;
+    float range;
+  };
+  std::vector<Threat> threats_;
+  double nextScan_ = 0;
+  double nextTap_ = 0;
+  double nextStartPress_ = 0;
+  double tryStartGameTime_ = 0;
+  double endedAtRealTime_ = 0;
+  bool ended_ = false;
+  bool won_ = false;
+  int triesEnded_ = 0;
+};
+
+}  // namespace game

@@ -1,5 +1,6 @@
 #include "render/screenshot.h"
 
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -42,6 +43,18 @@ bool Screenshot::WritePng(const std::filesystem::path& path, const PixelImage& i
   }
   engine::Log::Info("render: screenshot written to " + path.string());
   return true;
+}
+
+std::optional<PixelImage> Screenshot::ReadPng(const std::filesystem::path& path) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (!pixels) return std::nullopt;
+  PixelImage image;
+  image.width = width;
+  image.height = height;
+  image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  stbi_image_free(pixels);
+  return image;
 }
 
 }  // namespace render

@@ -21,6 +21,19 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   cli.fallthrough();
   CLI::App* demo = cli.add_subcommand(
       "demo", "Play the framework demo headless: a stand-in player wins three levels in a row (the default)");
+  CLI::App* play = cli.add_subcommand("play", "Play in a window (the default when a display is present)");
+  play->add_option("--width", result.play.width, "Window width in pixels")->capture_default_str()->check(CLI::Range(64, 8192));
+  play->add_option("--height", result.play.height, "Window height in pixels")
+      ->capture_default_str()
+      ->check(CLI::Range(64, 8192));
+  play->add_option("--frames", result.play.frames, "Quit after this many frames (0: play until the window closes)")
+      ->check(CLI::NonNegativeNumber);
+  std::string screenshot;
+  play->add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+  play->add_flag("--autoplay", result.play.autoplay, "Let the built-in player press start and steer");
+  play->add_option("--scene", result.play.scene,
+                   "Open this scene instead of the game's launch scene (development: 'showcase' shows every "
+                   "kind of drawing)");
   cli.require_subcommand(0, 1);
   try {
     cli.parse(argc, argv);
@@ -28,6 +41,9 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
     return cli.exit(error, out, err);
   }
   if (demo->parsed()) result.command = "demo";
+  if (play->parsed()) result.command = "play";
+  result.commandGiven = demo->parsed() || play->parsed();
+  result.play.screenshot = screenshot;
   result.dataDir = dataDir;
   return result;
 }

@@ -1,4 +1,5 @@
-// The command line: `vellix [demo] [--seed S] [--data-dir DIR]`; `vellix --help` explains it.
+// The command line: `vellix [demo | play [play options]] [--seed S] [--data-dir DIR]`; `vellix --help`
+// explains it.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +10,28 @@
 
 namespace app {
 
+/// Options of `vellix play`.
+struct PlayArguments {
+  int width = 540;
+  int height = 960;
+  /// 0: until the window is closed.
+  int frames = 0;
+  std::filesystem::path screenshot;
+  bool autoplay = false;
+  /// Empty: the game's launch scene.
+  std::string scene;
+};
+
 struct CommandLine {
-  /// The command to run; "demo" when none is given.
+  /// The command to run; "demo" when none is given (see commandGiven).
   std::string command = "demo";
+  /// False when the command line named no command: the program then picks the default (the window when
+  /// a display is present, else the headless command).
+  bool commandGiven = false;
   uint64_t seed = 1;
   /// Empty when not given: the default data directory applies.
   std::filesystem::path dataDir;
+  PlayArguments play;
 
   /// The parsed command line, or the exit code to stop with (0 after --help, non-zero for a bad command
   /// line); help and error texts have been written to `out` / `err` by then.

@@ -6,21 +6,53 @@
 
 #include "app/command_line.h"
 #include "app/data_dir.h"
+#include "app/default_command.h"
 #include "app/demo_command.h"
+#ifdef VELLIX_HAS_WINDOW
+#include "app/play/play_command.h"
+#endif
 
 namespace app {
+namespace {
+
+int RunDemo(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
+  DemoCommand::Options options;
+  options.seed = commandLine.seed;
+  options.dataDir = dataDir;
+  DemoCommand::Outcome outcome = DemoCommand::Run(options);
+  DemoCommand::PrintSummary(options, outcome, std::cout);
+  return outcome.finished ? 0 : 1;
+}
+
+int RunPlay(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
+#ifdef VELLIX_HAS_WINDOW
+  PlayCommand::Options options;
+  options.play = commandLine.play;
+  options.seed = commandLine.seed;
+  options.dataDir = dataDir;
+  PlayCommand::Outcome outcome = PlayCommand::Run(options, std::cerr);
+  if (outcome.result.frames > 0) PlayCommand::PrintSummary(outcome, std::cout);
+  return outcome.exitCode;
+#else
+  (void)commandLine;
+  (void)dataDir;
+  std::cerr << "vellix: this build has no window (configured with VELLIX_BUILD_WINDOW=OFF); try 'vellix demo'\n";
+  return 1;
+#endif
+}
+
+}  // namespace
 
 int VellixApp::Main(int argc, const char* const* argv) {
   std::variant<CommandLine, int> parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
   const CommandLine& commandLine = std::get<CommandLine>(parsed);
+  const std::string command = commandLine.commandGiven
+                                  ? commandLine.command
+                                  : DefaultCommand::Choose(DefaultCommand::WindowBuilt(), DefaultCommand::DisplayPresent());
   try {
-    DemoCommand::Options options;
-    options.seed = commandLine.seed;
-    options.dataDir = commandLine.dataDir.empty() ? DataDir::Default() : commandLine.dataDir;
-    DemoCommand::Outcome outcome = DemoCommand::Run(options);
-    DemoCommand::PrintSummary(options, outcome, std::cout);
-    return outcome.finished ? 0 : 1;
+    const std::filesystem::path dataDir = commandLine.dataDir.empty() ? DataDir::Default() : commandLine.dataDir;
+    return command == "play" ? RunPlay(commandLine, dataDir) : RunDemo(commandLine, dataDir);
   } catch (const std::exception& error) {
     std::cerr << "vellix: " << error.what() << "\n";
     return 1;

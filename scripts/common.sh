@@ -5,7 +5,7 @@ VELLIX_PACKAGES=(
   build-essential cmake pkg-config
   libsqlite3-dev nlohmann-json3-dev libglm-dev libcli11-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libimgui-dev libstb-dev libgl-dev
+  libsdl2-dev libimgui-dev libstb-dev libgl-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
 )
 

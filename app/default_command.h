@@ -1,0 +1,21 @@
+// DefaultCommand: what `vellix` runs when no command is given: the window when this build has one and a
+// display is present (DISPLAY or WAYLAND_DISPLAY set), else the headless command.
+#pragma once
+
+#include <string>
+
+namespace app {
+
+class DefaultCommand {
+ public:
+  static constexpr const char* kWindow = "play";
+  static constexpr const char* kHeadless = "demo";
+
+  static std::string Choose(bool windowBuilt, bool displayPresent);
+  /// DISPLAY or WAYLAND_DISPLAY is set and not empty.
+  static bool DisplayPresent();
+  /// Whether this build includes the window front end.
+  static bool WindowBuilt();
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// PlaySetup: the one place that says what `vellix play` opens: the scenes it registers (the game's
+// launch scene and its levels, plus the development showcase) and the built-in player --autoplay uses.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/play/auto_player.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class PlaySetup {
+ public:
+  static constexpr const char* kShowcase = "showcase";
+
+  /// Registers the playable scenes in `world` and gives the scene to load: the launch scene for an empty
+  /// `requested`, else the scene of that name; null (nothing to load) for an unknown name.
+  static std::optional<std::string> RegisterScenes(engine::World& world, std::string_view requested);
+  static std::unique_ptr<AutoPlayer> MakeAutoPlayer(uint64_t seed);
+};
+
+}  // namespace app

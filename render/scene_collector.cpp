@@ -1,0 +1,196 @@
+#include "render/scene_collector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/world.h"
+#include "engine/effects/particle_simulation.h"
+#include "engine/effects/particle_system.h"
+#include "engine/effects/tail_chain.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
+
+namespace render {
+namespace {
+
+using engine::PrimitiveShape;
+using engine::Vec3;
+
+constexpr float kOpaqueAlpha = 0.999f;
+// Shadows fade out over this height above the ground.
+constexpr float kShadowFadeHeight = 8;
+constexpr float kShadowDarkness = 0.45f;
+
+RenderPass PassFor(const engine::Material& material) {
+  if (material.color.a < kOpaqueAlpha) return RenderPass::Transparent;
+  return material.emissive ? RenderPass::Emissive : RenderPass::Opaque;
+}
+
+glm::mat4 Place(Vec3 position, engine::Quat rotation, Vec3 scale) {
+  glm::mat4 model = glm::translate(glm::mat4(1), position) * glm::mat4_cast(rotation);
+  return glm::scale(model, scale);
+}
+
+// The rotation that turns +y onto `direction` (normalised).
+engine::Quat FromUp(Vec3 direction) {
+  const Vec3 up(0, 1, 0);
+  float cosine = glm::dot(up, direction);
+  if (cosine > 0.99999f) return engine::math::Identity();
+  if (cosine < -0.99999f) return glm::angleAxis(engine::math::kPi, Vec3(1, 0, 0));
+  return glm::angleAxis(std::acos(cosine), glm::normalize(glm::cross(up, direction)));
+}
+
+bool Flat(PrimitiveShape shape) { return shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad; }
+
+}  // namespace
+
+glm::mat4 SceneCollector::ModelMatrix(const engine::Transform& transform, const engine::MeshRenderer& renderer,
+                                      float& capsulePush) {
+  glm::mat4 model = Place(transform.position(), transform.rotation(), transform.lossyScale());
+  model = glm::translate(model, renderer.offset());
+  Vec3 size = renderer.size();
+  capsulePush = 0;
+  if (renderer.shape() == PrimitiveShape::Capsule) {
+    // The ends are spheres of the capsule's width; the rest of the height is the straight middle.
+    float width = std::max(std::min(size.x, size.z), 1e-4f);
+    capsulePush = std::max(0.0f, (size.y / width - 1) * 0.5f);
+    size.y = width;
+  }
+  return glm::scale(model, size);
+}
+
+glm::mat4 SceneCollector::SegmentMatrix(Vec3 from, Vec3 to, float diameter, float& capsulePush) {
+  Vec3 along = to - from;
+  float length = glm::length(along);
+  Vec3 direction = length > 1e-5f ? along / length : Vec3(0, 1, 0);
+  float width = std::max(diameter, 1e-4f);
+  capsulePush = length / width * 0.5f;
+  return Place((from + to) * 0.5f, FromUp(direction), Vec3(width));
+}
+
+void SceneCollector::Collect(const engine::World& world, float aspect, SceneFrame& frame) const {
+  frame.Clear();
+  CollectCamera(world, aspect, frame);
+  CollectLight(world, frame);
+  CollectRenderers(world, frame);
+  CollectTentacles(world, frame);
+  CollectParticles(world, frame);
+  SortTransparent(frame);
+}
+
+void SceneCollector::CollectCamera(const engine::World& world, float aspect, SceneFrame& frame) const {
+  engine::Pose pose;
+  float fieldOfView = 60, nearClip = 0.3f, farClip = 1000;
+  if (const engine::Camera* camera = engine::Camera::Main(world)) {
+    pose = camera->ViewPose();
+    fieldOfView = camera->fieldOfView();
+    nearClip = camera->nearClip();
+    farClip = camera->farClip();
+    frame.clearColor = camera->clearColor();
+  } else {
+    pose.position = Vec3(0, 10, -12);
+    pose.rotation = engine::math::LookRotation(Vec3(0, 0, 2) - pose.position);
+    frame.clearColor = engine::Camera().clearColor();
+  }
+  frame.cameraPosition = pose.position;
+  frame.view = glm::mat4_cast(glm::conjugate(pose.rotation)) * glm::translate(glm::mat4(1), -pose.position);
+  frame.projection =
+      glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect > 0 ? aspect : 1.0f, nearClip, farClip);
+}
+
+void SceneCollector::CollectLight(const engine::World& world, SceneFrame& frame) const {
+  for (const engine::Light* light : world.FindObjectsOfType<engine::Light>()) {
+    if (!light->enabled()) continue;
+    frame.lightDirection = engine::math::NormalizedOrZero(light->direction());
+    engine::Color c = light->color();
+    frame.lightColor = Vec3(c.r, c.g, c.b) * light->intensity();
+    if (frame.lightDirection != Vec3(0)) return;
+  }
+  frame.lightDirection = glm::normalize(Vec3(0.35f, -1, 0.45f));
+  frame.lightColor = Vec3(1);
+}
+
+void SceneCollector::CollectRenderers(const engine::World& world, SceneFrame& frame) const {
+  for (const engine::MeshRenderer* renderer : world.FindObjectsOfType<engine::MeshRenderer>()) {
+    if (!renderer->enabled()) continue;
+    const engine::Material& material = renderer->material();
+    MeshInstance instance;
+    instance.model = ModelMatrix(renderer->transform(), *renderer, instance.params.x);
+    instance.color = material.color;
+    instance.params.y = material.emissive ? 1.0f : 0.0f;
+    frame.batch(renderer->shape(), PassFor(material)).instances.push_back(instance);
+    ++frame.meshCount;
+    if (!Flat(renderer->shape())) AddShadow(instance.model, frame);
+  }
+}
+
+void SceneCollector::CollectTentacles(const engine::World& world, SceneFrame& frame) const {
+  for (const engine::TailChain* chain : world.FindObjectsOfType<engine::TailChain>()) {
+    if (chain->enabled()) CollectTentacle(*chain, frame);
+  }
+}
+
+void SceneCollector::CollectTentacle(const engine::TailChain& chain, SceneFrame& frame) const {
+  const auto& bones = chain.bones();
+  if (bones.size() < 2) return;
+  for (const auto& bone : bones) {
+    if (!bone) return;
+    if (const auto* own = bone->gameObject().GetComponent<engine::MeshRenderer>(); own && own->enabled()) return;
+  }
+  engine::Color color = settings_.tentacleColor;
+  if (const auto* body = chain.gameObject().GetComponentInParent<engine::MeshRenderer>(); body && body->enabled())
+    color = body->material().color;
+  Vec3 rootScale = bones.front()->lossyScale();
+  float rootWidth = settings_.tentacleWidth * (std::abs(rootScale.x) + std::abs(rootScale.z)) * 0.5f;
+  auto& batch = frame.batch(PrimitiveShape::Capsule, color.a < kOpaqueAlpha ? RenderPass::Transparent
+                                                                             : RenderPass::Opaque);
+  const size_t segments = bones.size() - 1;
+  for (size_t i = 0; i < segments; ++i) {
+    float along = static_cast<float>(i) / static_cast<float>(std::max<size_t>(segments - 1, 1));
+    float width = rootWidth * engine::math::Lerp(1.0f, settings_.tipWidthShare, along);
+    MeshInstance instance;
+    instance.model = SegmentMatrix(bones[i]->position(), bones[i + 1]->position(), width, instance.params.x);
+    instance.color = color;
+    batch.instances.push_back(instance);
+    ++frame.tentacleSegments;
+  }
+}
+
+void SceneCollector::CollectParticles(const engine::World& world, SceneFrame& frame) const {
+  const auto* simulation = world.FindSystem<engine::ParticleSimulation>();
+  if (!simulation) return;
+  const auto limit = static_cast<size_t>(std::max(settings_.maxParticles, 0));
+  for (const engine::ParticleSystem* system : simulation->systems()) {
+    for (const engine::Particle& particle : system->particles()) {
+      if (frame.particles.size() >= limit) return;
+      Vec3 position = system->WorldPosition(particle);
+      frame.particles.push_back({engine::Vec4(position, particle.size), particle.color});
+    }
+  }
+}
+
+void SceneCollector::AddShadow(const glm::mat4& model, SceneFrame& frame) const {
+  Vec3 centre(model[3]);
+  // Half the footprint: the lengths of the mesh's x and z axes in the world.
+  float radius = 0.5f * std::max(glm::length(Vec3(model[0])), glm::length(Vec3(model[2])));
+  float bottom = centre.y - 0.5f * glm::length(Vec3(model[1])) - settings_.groundHeight;
+  float fade = 1 - std::clamp(bottom / kShadowFadeHeight, 0.0f, 1.0f);
+  if (fade <= 0 || centre.y < settings_.groundHeight) return;
+  frame.shadows.push_back({engine::Vec4(centre.x, settings_.groundHeight, centre.z, radius * 1.15f),
+                           kShadowDarkness * fade});
+}
+
+void SceneCollector::SortTransparent(SceneFrame& frame) {
+  const Vec3 eye = frame.cameraPosition;
+  for (size_t shape = 0; shape < kShapeCount; ++shape) {
+    auto& instances = frame.batch(static_cast<PrimitiveShape>(shape), RenderPass::Transparent).instances;
+    std::sort(instances.begin(), instances.end(), [&eye](const MeshInstance& a, const MeshInstance& b) {
+      return glm::distance(Vec3(a.model[3]), eye) > glm::distance(Vec3(b.model[3]), eye);
+    });
+  }
+}
+
+}  // namespace render

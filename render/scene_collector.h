@@ -1,0 +1,69 @@
+// SceneCollector: gathers the 3D scene model of a world into a SceneFrame: the main camera's view (shake
+// included) and a perspective lens, the first enabled light, every enabled mesh renderer (skinned ones
+// too) on an object active in the hierarchy, sorted into batches by shape and pass, tentacles drawn as
+// one capsule per bone segment of each TailChain, a shadow blob under every solid shape, and the live
+// particles of every stepped particle system.
+//
+//   SceneCollector collector;
+//   collector.Collect(world, width / float(height), frame);   // then SceneRenderer::Draw(frame)
+//
+// Conventions: world and view space are left-handed (x right, y up, +z forward), like OpenGL's clip
+// space, so the view is the inverse of the camera pose with no mirroring and the lens is a left-handed
+// perspective. Without a camera a default view looks down on the origin from behind; without a light,
+// a default sun shines from above. A chain whose bones carry their own enabled renderers is left to them.
+// Limits: no frustum culling; at most maxParticles sprites.
+#pragma once
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/math/color.h"
+#include "render/scene_frame.h"
+
+namespace engine {
+class MeshRenderer;
+class TailChain;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace render {
+
+struct CollectorSettings {
+  /// Tentacles without a renderer above them take this colour.
+  engine::Color tentacleColor{0.62f, 0.22f, 0.55f, 1};
+  /// Tentacle thickness at the root, in world units (times the root bone's scale), and the tip's share.
+  float tentacleWidth = 0.32f;
+  float tipWidthShare = 0.45f;
+  /// Height of the ground the shadow blobs lie on.
+  float groundHeight = 0;
+  int maxParticles = 20000;
+};
+
+class SceneCollector {
+ public:
+  explicit SceneCollector(CollectorSettings settings = {}) : settings_(settings) {}
+
+  const CollectorSettings& settings() const { return settings_; }
+  void Collect(const engine::World& world, float aspect, SceneFrame& frame) const;
+
+  /// The matrix that places the unit mesh of the renderer's shape: object position, rotation and lossy
+  /// scale, then the renderer's offset and size. For capsules it also gives the halves' push.
+  static glm::mat4 ModelMatrix(const engine::Transform& transform, const engine::MeshRenderer& renderer,
+                               float& capsulePush);
+  /// A capsule of `diameter` whose round ends are centred on `from` and `to`.
+  static glm::mat4 SegmentMatrix(engine::Vec3 from, engine::Vec3 to, float diameter, float& capsulePush);
+
+ private:
+  void CollectCamera(const engine::World& world, float aspect, SceneFrame& frame) const;
+  void CollectLight(const engine::World& world, SceneFrame& frame) const;
+  void CollectRenderers(const engine::World& world, SceneFrame& frame) const;
+  void CollectTentacles(const engine::World& world, SceneFrame& frame) const;
+  void CollectTentacle(const engine::TailChain& chain, SceneFrame& frame) const;
+  void CollectParticles(const engine::World& world, SceneFrame& frame) const;
+  void AddShadow(const glm::mat4& model, SceneFrame& frame) const;
+  static void SortTransparent(SceneFrame& frame);
+
+  CollectorSettings settings_;
+};
+
+}  // namespace render

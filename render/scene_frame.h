@@ -1,0 +1,79 @@
+// SceneFrame: what the 3D pass draws in one frame, gathered from the scene model by SceneCollector and
+// drawn by SceneRenderer: camera matrices, the light, instance batches (one per shape and pass, each one
+// draw call), shadow blobs and particle sprites.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/math/color.h"
+#include "engine/math/math.h"
+
+namespace render {
+
+/// Opaque: lit, depth-written. Emissive: unlit full colour. Transparent: colour alpha below 1, blended
+/// after the opaque passes, back to front within each shape.
+enum class RenderPass : uint8_t { Opaque, Emissive, Transparent };
+
+inline constexpr size_t kShapeCount = 7;
+inline constexpr size_t kPassCount = 3;
+
+/// One drawn shape: 24 floats as the GPU reads them.
+struct MeshInstance {
+  glm::mat4 model;
+  engine::Color color;
+  /// x: capsule push of each half along local y (unit-mesh units); y: 1 when emissive.
+  engine::Vec4 params{0};
+};
+
+struct RenderBatch {
+  engine::PrimitiveShape shape = engine::PrimitiveShape::Box;
+  RenderPass pass = RenderPass::Opaque;
+  std::vector<MeshInstance> instances;
+};
+
+/// A soft dark disc on the ground under an object: centre (y = ground), radius, darkness 0..1.
+struct ShadowBlob {
+  engine::Vec4 centreRadius;
+  float strength;
+};
+
+struct ParticleSprite {
+  /// World position and size (diameter).
+  engine::Vec4 positionSize;
+  engine::Color color;
+};
+
+struct SceneFrame {
+  glm::mat4 view{1};
+  glm::mat4 projection{1};
+  engine::Vec3 cameraPosition{0};
+  engine::Color clearColor;
+  /// The way the light travels (normalised), its colour times its intensity.
+  engine::Vec3 lightDirection{0, -1, 0};
+  engine::Vec3 lightColor{1};
+
+  std::array<RenderBatch, kShapeCount * kPassCount> batches;
+  std::vector<ShadowBlob> shadows;
+  std::vector<ParticleSprite> particles;
+  /// Renderers and tentacle segments gathered.
+  int meshCount = 0;
+  int tentacleSegments = 0;
+
+  static size_t BatchIndex(engine::PrimitiveShape shape, RenderPass pass) {
+    return static_cast<size_t>(shape) * kPassCount + static_cast<size_t>(pass);
+  }
+  RenderBatch& batch(engine::PrimitiveShape shape, RenderPass pass) { return batches[BatchIndex(shape, pass)]; }
+  const RenderBatch& batch(engine::PrimitiveShape shape, RenderPass pass) const {
+    return batches[BatchIndex(shape, pass)];
+  }
+  /// Empties the lists but keeps their memory.
+  void Clear();
+};
+
+}  // namespace render

@@ -1,0 +1,201 @@
+// The window end to end under a virtual X server: the showcase played by the real executable writes a
+// screenshot, synthetic SDL mouse events press UI and debug GUI buttons, SDL_QUIT ends the loop, and a
+// crowded scene keeps the 3D pass within its draw-call budget.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/testing/test_world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/debug_gui_system.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/ui_driver.h"
+#include "engine/support/temp_dir.h"
+#include "render/play_session.h"
+#include "render/screenshot.h"
+#include "render/showcase/showcase_hud.h"
+#include "render/showcase/showcase_scene.h"
+#include "support/virtual_display.h"
+
+namespace render {
+namespace {
+
+using engine::testing::TempDir;
+using engine::testing::TestWorld;
+
+#define REQUIRE_DISPLAY()                                                              \
+  do {                                                                                 \
+    if (!testing::VirtualDisplay::Ensure())                                            \
+      GTEST_SKIP() << "window test skipped: " << testing::VirtualDisplay::failure();   \
+  } while (false)
+
+// A showcase world on the virtual clock, played unpaced one 1/60 s frame at a time.
+class PlayWindowTest : public ::testing::Test {
+ protected:
+  void Open(ShowcaseSettings settings = {}) {
+    ShowcaseScene::Register(test_.world().scenes(), settings);
+    PlayOptions options;
+    options.paced = false;
+    options.beforeFrame = [this](engine::World& world) {
+      test_.clock().Advance(test_.frameTime());
+      ++frame_;
+      if (onFrame_) onFrame_(world, frame_);
+    };
+    options_ = options;
+  }
+  PlayResult Play(int frames) {
+    options_.frames = frames;
+    PlaySession session(test_.world(), options_);
+    test_.LoadScene(ShowcaseScene::kSceneName);
+    return session.Run();
+  }
+
+  static void PushMouse(Uint32 type, engine::Vec2 window) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.which = 0;
+    event.button.x = static_cast<Sint32>(window.x);
+    event.button.y = static_cast<Sint32>(window.y);
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+  static void Click(engine::Vec2 window) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, window);
+    PushMouse(SDL_MOUSEBUTTONUP, window);
+  }
+
+  TestWorld test_;
+  PlayOptions options_;
+  int frame_ = 0;
+  std::function<void(engine::World&, int)> onFrame_;
+};
+
+TEST_F(PlayWindowTest, MouseClicksPressTheStartButtonAndTheDebugGuiBeforeTheGame) {
+  REQUIRE_DISPLAY();
+  Open();
+  int clicks = 0;
+  ShowcaseHud* hud = nullptr;
+  bool joystickTouchedByGuiPress = false;
+  onFrame_ = [&](engine::World& world, int frame) {
+    engine::UiDriver ui(world);
+    hud = world.FindObjectOfType<ShowcaseHud>();
+    const float height = static_cast<float>(world.input().screenHeight());
+    if (frame == 3) {
+      engine::Button* start = ui.Find<engine::Button>("StartButton");
+      ASSERT_NE(start, nullptr);
+      start->onClick.AddListener([&clicks] { ++clicks; });
+      const engine::Vec2 centre = engine::UiDriver::ScreenCentre(*start);
+      Click({centre.x, height - centre.y});  // window rows grow downwards
+    }
+    if (frame == 8) {
+      auto found = world.System<engine::DebugGuiSystem>().Find(ShowcaseHud::kShakeLabel);
+      ASSERT_EQ(found.size(), 1u);
+      const engine::GuiRect& r = found.front()->rect;
+      PushMouse(SDL_MOUSEBUTTONDOWN, {r.x + r.width / 2, r.y + r.height / 2});
+    }
+    if (frame == 10) {
+      // The press went to the debug GUI: the game's joystick never saw it.
+      joystickTouchedByGuiPress = world.FindObjectOfType<engine::Joystick>()->pressed() || world.input().pointerHeld();
+      PushMouse(SDL_MOUSEBUTTONUP, {100, 100});
+    }
+  };
+  PlayResult result = Play(14);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(clicks, 1);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hud->started());
+  EXPECT_EQ(hud->shakePresses(), 1);
+  EXPECT_FALSE(joystickTouchedByGuiPress);
+}
+
+TEST_F(PlayWindowTest, QuitEventEndsTheLoopWithStatusZero) {
+  REQUIRE_DISPLAY();
+  Open();
+  onFrame_ = [](engine::World&, int frame) {
+    if (frame != 5) return;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  };
+  PlayResult result = Play(0);  // unbounded: only the quit ends it
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.frames, 5);
+}
+
+TEST_F(PlayWindowTest, CrowdedSceneStaysWithinTheDrawCallBudget) {
+  REQUIRE_DISPLAY();
+  Open({.crowd = 600, .extraFountains = 3});
+  PlayResult result = Play(6);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_GE(result.lastFrame.meshes, 600);
+  EXPECT_GT(result.lastFrame.particles, 0);
+  EXPECT_GT(result.lastFrame.tentacleSegments, 0);
+  EXPECT_GE(result.lastFrame.instances, result.lastFrame.meshes);
+  EXPECT_GT(result.maxDrawCalls3d, 5);
+  EXPECT_LE(result.maxDrawCalls3d, 64);
+}
+
+// Mean colour of a pixel rectangle.
+std::array<double, 3> Mean(const PixelImage& image, int x0, int y0, int x1, int y1) {
+  std::array<double, 3> sum{};
+  int count = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+      for (size_t c = 0; c < 3; ++c) sum[c] += image.rgba[at + c];
+      ++count;
+    }
+  }
+  for (double& channel : sum) channel /= count;
+  return sum;
+}
+
+// The executable next to this test program: <build>/tests/render_tests -> <build>/app/vellix.
+std::filesystem::path VellixExecutable() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "vellix";
+}
+
+TEST(PlayCommand, AutoplayedShowcaseWritesAScreenshotWithTheHudOverTheGround) {
+  REQUIRE_DISPLAY();
+  const std::filesystem::path vellix = VellixExecutable();
+  ASSERT_TRUE(std::filesystem::exists(vellix)) << "build the vellix executable first: " << vellix;
+  TempDir dir;
+  const std::filesystem::path shot = dir.path() / "shot.png";
+  const std::string command = vellix.string() + " play --scene showcase --autoplay --frames 300 --screenshot " +
+                              shot.string() + " --data-dir " + (dir.path() / "data").string() + " > " +
+                              (dir.path() / "out.txt").string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "see " << command;
+
+  std::optional<PixelImage> image = Screenshot::ReadPng(shot);
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->width, 540);
+  ASSERT_EQ(image->height, 960);
+  // Not one flat colour: many distinct colours across the frame.
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < image->rgba.size(); i += 4 * 37)
+    colours.insert(image->rgba[i] | image->rgba[i + 1] << 8 | image->rgba[i + 2] << 16);
+  EXPECT_GT(colours.size(), 50u);
+  // The health bar (top centre, 720 x 54 canvas units at 1080 x 1920 -> 360 x 27 pixels) against the ground
+  // of the lower screen.
+  std::array<double, 3> hud = Mean(*image, 100, 38, 440, 60);
+  std::array<double, 3> ground = Mean(*image, 0, 880, 540, 960);
+  double difference = 0;
+  for (size_t c = 0; c < 3; ++c) difference += std::abs(hud[c] - ground[c]);
+  EXPECT_GT(difference, 60) << "HUD " << hud[0] << "," << hud[1] << "," << hud[2] << " ground " << ground[0] << ","
+                            << ground[1] << "," << ground[2];
+}
+
+}  // namespace
+}  // namespace render

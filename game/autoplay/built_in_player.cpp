@@ -14,6 +14,7 @@
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
 #include "game/framework/start_on_click.h"
+#include "game/scenes/try_end_prompt.h"
 
 namespace game {
 
@@ -158,9 +159,16 @@ void BuiltInPlayer::EndTry(engine::World& world, bool won) {
   onTryEnded(report);
 }
 
-void BuiltInPlayer::MoveOn(engine::World&) {
+void BuiltInPlayer::MoveOn(engine::World& world) {
   phase_ = Phase::MovedOn;
   if (!hub_) return;
+  // The scene's continue panel, when it has one, is pressed like a player would press it.
+  for (TryEndPrompt* prompt : world.FindObjectsOfType<TryEndPrompt>()) {
+    if (prompt->shown() && prompt->button) {
+      engine::UiDriver(world).Tap(*prompt->button);
+      return;
+    }
+  }
   if (won_) {
     hub_->OnLoadNextScene.Raise();
   } else {

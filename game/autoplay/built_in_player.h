@@ -2,7 +2,8 @@
 // runs, it looks at the scene and acts only through what a person could use: it presses the start button
 // through the UI (the real click path), steers the on-screen joystick toward the nearest grabbable target,
 // keeps out of the shooters' reach when its health is low, taps through the helicopter mini-game, and when
-// a try ends moves on as the finish flow would (next level after a win, the same level again after a loss).
+// a try ends moves on as the finish flow would (next level after a win, the same level again after a loss),
+// through the scene's continue panel when it shows one.
 // It is deterministic: it draws no random numbers and decides from the world's state alone.
 //
 //   BuiltInPlayer player;

@@ -1,0 +1,182 @@
+#include "game/scenes/hud_builder.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/creature/enemies_left_view.h"
+#include "game/creature/tap_mini_game.h"
+#include "game/economy/currency_viewer.h"
+#include "game/framework/start_on_click.h"
+#include "game/scenes/try_end_prompt.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Vec2;
+
+// Canvas units: the HUD is authored for a 1080 x 1920 portrait screen.
+constexpr Vec2 kReferenceResolution{1080, 1920};
+
+RectTransform& Element(engine::World& world, const std::string& name, engine::Transform& parent, Vec2 anchor,
+                       Vec2 size, Vec2 position) {
+  auto& rect = world.CreateObject(name, &parent).AddComponent<RectTransform>();
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot(anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+engine::Image& Panel(GameObject& object, Color color, const std::string& sprite = "") {
+  auto& image = object.AddComponent<engine::Image>();
+  image.SetColor(color);
+  if (!sprite.empty()) image.SetSprite(sprite);
+  return image;
+}
+
+engine::Text& Label(engine::World& world, engine::Transform& parent, const std::string& text, int size,
+                    TextAnchor alignment, Color color = Color::White()) {
+  GameObject& object = world.CreateObject("Label", &parent);
+  object.AddComponent<RectTransform>().StretchToParent();
+  auto& label = object.AddComponent<engine::Text>();
+  label.SetText(text);
+  label.SetFontSize(size);
+  label.SetAlignment(alignment);
+  label.SetBold(true);
+  label.SetColor(color);
+  return label;
+}
+
+void BuildJoystick(engine::World& world, engine::Transform& canvas, Hud& hud) {
+  // First on the canvas: every later element draws and takes presses above its area.
+  GameObject& area = world.CreateObject("Joystick", &canvas);
+  area.AddComponent<RectTransform>().StretchToParent();
+  auto& stick = area.AddComponent<engine::Joystick>();
+  stick.SetHandleRange(110);
+  auto& base = Element(world, "JoystickBase", area.transform(), {0.5f, 0.2f}, {260, 260}, {0, 0});
+  Panel(base.gameObject(), {1, 1, 1, 0.18f}, "circle").SetRaycastTarget(false);
+  auto& handle = Element(world, "JoystickHandle", area.transform(), {0.5f, 0.2f}, {120, 120}, {0, 0});
+  Panel(handle.gameObject(), {1, 1, 1, 0.5f}, "circle").SetRaycastTarget(false);
+  stick.SetVisuals(&base, &handle);
+  hud.joystick = stick;
+}
+
+void BuildEnemyCounter(engine::World& world, engine::Transform& canvas, Hud& hud) {
+  auto& rect = Element(world, "EnemiesView", canvas, {0.5f, 1}, {720, 110}, {0, -130});
+  auto& view = rect.gameObject().AddComponent<EnemiesLeftView>();
+  view.enemiesLeftText = Label(world, rect.transform(), "Enemies left: ", 50, TextAnchor::UpperCenter);
+  auto& barBack = Element(world, "EnemiesBar", rect.transform(), {0.5f, 0}, {600, 26}, {0, 6});
+  Panel(barBack.gameObject(), {0.08f, 0.08f, 0.1f, 0.7f}).SetRaycastTarget(false);
+  GameObject& fill = world.CreateObject("EnemiesFill", &barBack.transform());
+  fill.AddComponent<RectTransform>().StretchToParent();
+  auto& image = Panel(fill, {0.98f, 0.78f, 0.2f, 1});
+  image.SetType(engine::Image::Type::Filled);
+  image.SetFillMethod(engine::Image::FillMethod::Horizontal);
+  image.SetRaycastTarget(false);
+  view.fillImage = image;
+  hud.enemiesView = rect.gameObject();
+}
+
+void BuildCoinCounter(engine::World& world, engine::Transform& canvas, Hud& hud) {
+  auto& rect = Element(world, "CoinCounter", canvas, {1, 1}, {300, 90}, {-30, -40});
+  auto& viewer = rect.gameObject().AddComponent<CurrencyViewer>();
+  auto& icon = Element(world, "CoinIcon", rect.transform(), {1, 0.5f}, {80, 80}, {0, 0});
+  Panel(icon.gameObject(), {1, 0.82f, 0.15f, 1}, "coin").SetRaycastTarget(false);
+  GameObject& amount = world.CreateObject("CoinAmount", &rect.transform());
+  auto& amountRect = amount.AddComponent<RectTransform>();
+  amountRect.StretchToParent();
+  amountRect.SetSizeDelta({-100, 0});
+  amountRect.SetPivot({0, 0.5f});
+  auto& text = amount.AddComponent<engine::Text>();
+  text.SetFontSize(60);
+  text.SetBold(true);
+  text.SetAlignment(TextAnchor::MiddleRight);
+  viewer.coinsText = text;
+  viewer.coinImage = icon.transform();
+  hud.coinImage = icon.transform();
+}
+
+void BuildStartButton(engine::World& world, engine::Transform& canvas, Hud& hud) {
+  auto& rect = Element(world, "StartButton", canvas, {0.5f, 0}, {660, 170}, {0, 300});
+  Panel(rect.gameObject(), {0.96f, 0.55f, 0.16f, 1}, "rounded");
+  auto& button = rect.gameObject().AddComponent<engine::Button>();
+  auto& start = rect.gameObject().AddComponent<StartOnClick>();
+  button.onClick.AddListener(start, [&start] { start.StartGame(); });
+  Label(world, rect.transform(), "TAP TO START", 66, TextAnchor::MiddleCenter);
+  hud.startButton = rect.gameObject();
+}
+
+void BuildTapMiniGame(engine::World& world, engine::Transform& canvas, Hud& hud) {
+  GameObject& overlay = world.CreateObject("TapMiniGame", &canvas);
+  overlay.AddComponent<RectTransform>().StretchToParent();
+  auto& game = overlay.AddComponent<TapMiniGame>();
+  GameObject& buttonObject = world.CreateObject("TapButton", &overlay.transform());
+  buttonObject.AddComponent<RectTransform>().StretchToParent();
+  Panel(buttonObject, {0.05f, 0.05f, 0.2f, 0.35f});
+  game.button = buttonObject.AddComponent<engine::Button>();
+  auto& hint = Element(world, "TapHint", overlay.transform(), {0.5f, 0.62f}, {700, 140}, {0, 0});
+  Label(world, hint.transform(), "TAP TAP TAP!", 90, TextAnchor::MiddleCenter, {1, 0.9f, 0.3f, 1});
+  auto& finger = Element(world, "Finger", overlay.transform(), {0.5f, 0.4f}, {150, 150}, {0, 0});
+  Panel(finger.gameObject(), {1, 1, 1, 0.9f}, "finger").SetRaycastTarget(false);
+  game.fingerTransform = finger.transform();
+  game.tapScale = 1.3f;
+  game.tapDuration = 0.5f;
+  hud.tapMiniGame = game;
+}
+
+void BuildTryEndPrompt(engine::World& world, engine::Transform& canvas, Hud& hud) {
+  GameObject& holder = world.CreateObject("TryEnd", &canvas);
+  auto& prompt = holder.AddComponent<TryEndPrompt>();
+  GameObject& panel = world.CreateObject("TryEndPanel", &canvas);
+  panel.AddComponent<RectTransform>().StretchToParent();
+  Panel(panel, {0, 0, 0, 0.55f});
+  auto& titleRect = Element(world, "TryEndTitle", panel.transform(), {0.5f, 0.6f}, {1000, 200}, {0, 0});
+  prompt.title = Label(world, titleRect.transform(), "", 96, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
+  auto& buttonRect = Element(world, "ContinueButton", panel.transform(), {0.5f, 0.35f}, {600, 170}, {0, 0});
+  Panel(buttonRect.gameObject(), {0.3f, 0.75f, 0.35f, 1}, "rounded");
+  prompt.button = buttonRect.gameObject().AddComponent<engine::Button>();
+  prompt.caption = Label(world, buttonRect.transform(), "", 66, TextAnchor::MiddleCenter);
+  prompt.panel = panel;
+  hud.tryEndPrompt = prompt;
+}
+
+}  // namespace
+
+Hud HudBuilder::Build(engine::World& world) {
+  Hud hud;
+  GameObject& root = world.CreateObject("HUD");
+  auto& canvas = root.AddComponent<engine::Canvas>();
+  canvas.SetReferenceResolution(kReferenceResolution);
+  canvas.SetMatchWidthOrHeight(0.5f);
+  hud.canvas = root.transform();
+
+  BuildJoystick(world, root.transform(), hud);
+  BuildEnemyCounter(world, root.transform(), hud);
+  BuildCoinCounter(world, root.transform(), hud);
+  BuildStartButton(world, root.transform(), hud);
+  hud.uiCenter = Element(world, "ScreenCentre", root.transform(), {0.5f, 0.5f}, {10, 10}, {0, 0}).transform();
+  BuildTapMiniGame(world, root.transform(), hud);
+  BuildTryEndPrompt(world, root.transform(), hud);
+  return hud;
+}
+
+engine::Template HudBuilder::CoinTemplate() {
+  return engine::Template("CoinUI", [](GameObject& root) {
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.SetSizeDelta({64, 64});
+    auto& image = root.AddComponent<engine::Image>();
+    image.SetColor({1, 0.82f, 0.15f, 1});
+    image.SetSprite("coin");
+    image.SetRaycastTarget(false);
+  });
+}
+
+}  // namespace game

@@ -41,6 +41,11 @@ void BuiltInPlayer::Tick(engine::World& world) {
       if (world.time().unscaledTime() >= endedAtRealTime_ + settings_.moveOnDelay) MoveOn(world);
       break;
     case Phase::MovedOn:
+      // The panel's button did not take the press (covered, say): move on directly, once.
+      if (!movedOnDirectly_ && world.time().unscaledTime() >= endedAtRealTime_ + settings_.moveOnDelay + 2.0) {
+        movedOnDirectly_ = true;
+        RaiseMoveOn();
+      }
       break;
   }
 }
@@ -51,6 +56,7 @@ void BuiltInPlayer::EnterScene(engine::World& world) {
   targets_.clear();
   threats_.clear();
   nextScan_ = nextTap_ = nextStartPress_ = 0;
+  movedOnDirectly_ = false;
   hub_ = world.FindObjectOfType<Observer>();
   creature_ = world.FindObjectOfType<PlayerMovement>();
   health_ = creature_ ? creature_->GetComponent<Health>() : nullptr;
@@ -169,6 +175,12 @@ void BuiltInPlayer::MoveOn(engine::World& world) {
       return;
     }
   }
+  movedOnDirectly_ = true;
+  RaiseMoveOn();
+}
+
+void BuiltInPlayer::RaiseMoveOn() {
+  if (!hub_) return;
   if (won_) {
     hub_->OnLoadNextScene.Raise();
   } else {

@@ -72,6 +72,7 @@ class BuiltInPlayer {
   void TapMiniGameIfShown(engine::World& world);
   void EndTry(engine::World& world, bool won);
   void MoveOn(engine::World& world);
+  void RaiseMoveOn();
   void Steer(engine::Vec2 direction);
 
   Settings settings_;
@@ -94,6 +95,7 @@ class BuiltInPlayer {
   double endedAtRealTime_ = 0;
   bool ended_ = false;
   bool won_ = false;
+  bool movedOnDirectly_ = false;
   int triesEnded_ = 0;
 };
 

@@ -53,6 +53,13 @@ void EnemyMelee::LandBlow() {
   if (Health* health = playerHealth.get()) health->GetDamage(enemyType);
 }
 
+void EnemyMelee::OnDisable() {
+  Enemy::OnDisable();
+  playerHealth.Reset();
+  isAttacking = false;
+  elapsedTime = 0;
+}
+
 void EnemyMelee::OnTriggerEnter(engine::Collider& other) {
   if (Grabbed()) return;
   Health* health = other.gameObject().GetComponent<Health>();

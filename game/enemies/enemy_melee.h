@@ -37,6 +37,8 @@ class EnemyMelee : public Enemy {
  protected:
   void Start() override;
   void Update() override;
+  /// Leaving play drops the contact (no exit call comes for it): a reused fighter starts afresh.
+  void OnDisable() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
   virtual void AttackLoop();

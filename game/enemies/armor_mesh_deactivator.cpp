@@ -1,0 +1,17 @@
+#include "game/enemies/armor_mesh_deactivator.h"
+
+#include "engine/graphics/skinned_mesh_renderer.h"
+#include "game/creature/tentacle_target.h"
+#include "game/enemies/particle_emitter.h"
+
+namespace game {
+
+void ArmorMeshDeactivator::Start() {
+  if (!armorTentacleTarget) return;
+  armorTentacleTarget->OnGrab.Add(*this, [this] {
+    if (armorRenderer) armorRenderer->SetEnabled(false);
+    if (grabParticle) grabParticle->PlayStayOnPosition();
+  });
+}
+
+}  // namespace game

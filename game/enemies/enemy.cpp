@@ -1,0 +1,53 @@
+#include "game/enemies/enemy.h"
+
+#include <utility>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/math/math.h"
+#include "game/creature/player_movement.h"
+#include "game/enemies/enemy_agent.h"
+#include "game/framework/delay_handler.h"
+#include "game/framework/observer.h"
+
+namespace game {
+
+void Enemy::Start() { FindPlayer(); }
+
+void Enemy::OnDisable() { ++stay_; }
+
+void Enemy::FindPlayer() {
+  if (auto* movement = world().FindObjectOfType<PlayerMovement>()) {
+    playerTransform = movement->transform();
+  } else {
+    engine::Log::Warning("enemies: '" + name() + "' found no PlayerMovement in the scene; it stays idle");
+  }
+}
+
+void Enemy::StopAndReportDeath() {
+  if (agent) agent->StopMove(true);
+  ReportDeath();
+}
+
+void Enemy::ReportDeath() const {
+  Observer& hub = Observer::Instance();
+  if (!hub.OnEnemyDeath.empty()) hub.OnEnemyDeath.Raise(enemyType);
+}
+
+void Enemy::AwaitAttackStep(float delay, std::function<void()> step) {
+  uint32_t askedIn = stay_;
+  // Naming this enemy as the target drops the call once it is destroyed, so `this` is safe inside.
+  DelayHandler::Instance().DelayedCallAsync(
+      delay,
+      [this, askedIn, step = std::move(step)] {
+        if (askedIn == stay_ && gameObject().activeInHierarchy()) step();
+      },
+      *this);
+}
+
+float Enemy::DistanceToPlayer() const {
+  engine::Transform* player = playerTransform.get();
+  return player ? engine::math::Distance(transform().position(), player->position()) : 0.0f;
+}
+
+}  // namespace game

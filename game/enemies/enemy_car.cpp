@@ -1,0 +1,84 @@
+#include "game/enemies/enemy_car.h"
+
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
+#include "game/creature/tentacle_target.h"
+#include "game/enemies/bullet.h"
+#include "game/enemies/enemy_agent.h"
+#include "game/enemies/particle_emitter.h"
+#include "game/framework/observer.h"
+#include "game/spawning/object_pooler.h"
+
+namespace game {
+
+void EnemyCar::Start() {
+  Enemy::Start();
+  if (weaponModel) startWeaponLocalPos = weaponModel->transform().localPosition();
+  elapsedTime = attackPeriod;
+  if (agent) agent->SetTarget(playerTransform.get());
+  if (tentacleTargetCabin) {
+    tentacleTargetCabin->OnGrab.Add(*this, [this] {
+      if (agent) agent->StopMove(true);
+    });
+  }
+  if (tentacleTargetPlatform) tentacleTargetPlatform->OnGrab.Add(*this, [this] { ReportDeath(); });
+}
+
+bool EnemyCar::CabinGrabbed() const { return tentacleTargetCabin && tentacleTargetCabin->Grabbed(); }
+
+void EnemyCar::Update() {
+  engine::Transform* player = playerTransform.get();
+  if (!player) return;
+  if (weaponTransform) {
+    engine::Quat aim = engine::math::LookRotation(player->position() - transform().position());
+    engine::Tweens::Rotate(*weaponTransform, aim, kTurretTurnDuration);
+  }
+  isAttacking = DistanceToPlayer() < shotDistance;
+  if (isAttacking) {
+    AttackLoop();
+    if (!CabinGrabbed() && agent) agent->StopMove(false);
+  } else if (!CabinGrabbed() && agent) {
+    agent->SetTarget(player);
+  }
+}
+
+void EnemyCar::AttackLoop() {
+  elapsedTime += world().time().deltaTime();
+  if (elapsedTime > attackPeriod) {
+    Attack();
+    elapsedTime = 0;
+  }
+}
+
+void EnemyCar::Attack() {
+  if (!Observer::Instance().IsGameLaunched) return;
+  engine::Transform* player = playerTransform.get();
+  if (!player) return;
+  engine::Vec3 direction = player->position() - transform().position();
+  direction.y = 0;
+  float distance = DistanceToPlayer();
+  AwaitAttackStep(kShotDelay, [this, direction, distance] { Shoot(direction, distance); });
+}
+
+void EnemyCar::Shoot(engine::Vec3 direction, float distance) {
+  if (distance < stopShotDistance) return;
+  Recoil();
+  engine::Vec3 muzzle = shotPosition ? shotPosition->position() : transform().position();
+  engine::GameObject* made = ObjectPooler::Instance().SpawnObject(Bullet::kPoolTag, muzzle, engine::math::Identity());
+  if (Bullet* bullet = made ? made->GetComponent<Bullet>() : nullptr) {
+    bullet->Init(bulletSpeed, engine::math::NormalizedOrZero(direction), enemyType);
+  }
+  if (shotParticle) shotParticle->PlayStayOnPosition();
+}
+
+void EnemyCar::Recoil() {
+  if (!weaponModel) return;
+  engine::Transform& barrel = weaponModel->transform();
+  engine::Tweens::Complete(barrel);
+  float rest = startWeaponLocalPos.z;
+  engine::Tweens::LocalMoveZ(barrel, rest - kRecoilDistance, kRecoilDuration).OnComplete([this, rest] {
+    if (weaponModel) engine::Tweens::LocalMoveZ(weaponModel->transform(), rest, kRecoilDuration);
+  });
+}
+
+}  // namespace game

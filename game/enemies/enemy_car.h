@@ -1,0 +1,56 @@
+// EnemyCar: the armed vehicle. It drives up to the creature, keeps its turret turned toward it at all
+// times, and inside shotDistance stops and fires a bullet every attackPeriod (the first attack on the
+// first frame in range), each shot 0.3 s after its attack on the real clock with a kick of the barrel.
+// Grabbing the cabin stops the car for good; grabbing the platform reports it killed. A held car still
+// aims and fires until it is eaten.
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+#include "game/enemies/enemy.h"
+
+namespace game {
+
+class ParticleEmitter;
+class TentacleTarget;
+
+class EnemyCar : public Enemy {
+ public:
+  static constexpr float kShotDelay = 0.3f;
+  static constexpr float kTurretTurnDuration = 0.3f;
+  /// How far the barrel kicks back along its local z, and how long each way takes.
+  static constexpr float kRecoilDistance = 0.2f;
+  static constexpr float kRecoilDuration = 0.1f;
+
+  engine::Ref<TentacleTarget> tentacleTargetCabin;
+  engine::Ref<TentacleTarget> tentacleTargetPlatform;
+  engine::Ref<ParticleEmitter> shotParticle;
+  /// The turret, turned toward the creature.
+  engine::Ref<engine::Transform> weaponTransform;
+  engine::Ref<engine::Transform> shotPosition;
+  /// The barrel that recoils.
+  engine::Ref<engine::GameObject> weaponModel;
+  float shotDistance = 6;
+  float stopShotDistance = 3;
+  float attackPeriod = 2;
+  float bulletSpeed = 12;
+  float elapsedTime = 0;
+  bool isAttacking = false;
+  /// The barrel's local rest position, taken at start.
+  engine::Vec3 startWeaponLocalPos{0};
+
+  bool IsAttacking() const { return isAttacking; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+  virtual void AttackLoop();
+
+ private:
+  bool CabinGrabbed() const;
+  void Attack();
+  void Shoot(engine::Vec3 direction, float distance);
+  void Recoil();
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "game/enemies/enemy_shooting.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
+#include "game/creature/audio_manager.h"
+#include "game/creature/tentacle_target.h"
+#include "game/enemies/bullet.h"
+#include "game/enemies/enemy_agent.h"
+#include "game/enemies/enemy_animator_params.h"
+#include "game/enemies/particle_emitter.h"
+#include "game/framework/observer.h"
+#include "game/spawning/object_pooler.h"
+
+namespace game {
+
+void EnemyShooting::Start() {
+  Enemy::Start();
+  if (agent) agent->SetTarget(playerTransform.get());
+  if (tentacleTarget) tentacleTarget->OnGrab.Add(*this, [this] { StopAndReportDeath(); });
+}
+
+bool EnemyShooting::Grabbed() const { return tentacleTarget && tentacleTarget->Grabbed(); }
+
+void EnemyShooting::Update() {
+  if (Grabbed()) return;
+  engine::Transform* player = playerTransform.get();
+  if (!player) return;
+  isAttacking = DistanceToPlayer() < shotDistance;
+  if (animator) {
+    animator->SetBool(EnemyAnimatorParams::Shooting, isAttacking);
+    if (agent) {
+      animator->SetBool(EnemyAnimatorParams::Moving, agent->IsMoving());
+      animator->SetFloat(EnemyAnimatorParams::Speed, agent->Speed());
+    }
+  }
+  if (isAttacking) {
+    AttackLoop();
+    if (agent) agent->StopMove(false);
+    engine::Tweens::Rotate(transform(), engine::math::LookRotation(player->position() - transform().position()),
+                           kFaceDuration);
+  } else if (agent) {
+    agent->SetTarget(player);
+  }
+}
+
+void EnemyShooting::AttackLoop() {
+  elapsedTime += world().time().deltaTime();
+  if (elapsedTime > attackPeriod) {
+    Attack();
+    elapsedTime = 0;
+  }
+}
+
+void EnemyShooting::Attack() {
+  if (!Observer::Instance().IsGameLaunched) return;
+  engine::Transform* player = playerTransform.get();
+  if (!player) return;
+  engine::Vec3 direction = player->position() - transform().position();
+  direction.y = 0;
+  float distance = DistanceToPlayer();
+  AwaitAttackStep(kShotDelay, [this, direction, distance] { Shoot(direction, distance); });
+}
+
+void EnemyShooting::Shoot(engine::Vec3 direction, float distance) {
+  if (distance < stopShotDistance || Grabbed()) return;
+  OnShot.Raise();
+  engine::Vec3 muzzle = shotPosition ? shotPosition->position() : transform().position();
+  engine::GameObject* made = ObjectPooler::Instance().SpawnObject(Bullet::kPoolTag, muzzle, engine::math::Identity());
+  if (Bullet* bullet = made ? made->GetComponent<Bullet>() : nullptr) {
+    bullet->Init(bulletSpeed, engine::math::NormalizedOrZero(direction), enemyType);
+  }
+  if (shotParticle) shotParticle->PlayStayOnPosition();
+  if (shotSound) AudioManager::Instance().Play(shotSound);
+}
+
+void EnemyShooting::ChangeWeapon(engine::Transform* newShotPosition, ParticleEmitter* newShotParticle,
+                                 float newAttackPeriod) {
+  shotPosition = newShotPosition;
+  shotParticle = newShotParticle;
+  attackPeriod = newAttackPeriod;
+  elapsedTime = 0;
+}
+
+}  // namespace game

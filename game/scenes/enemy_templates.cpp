@@ -1,0 +1,450 @@
+#include "game/scenes/enemy_templates.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/effects/particle_system.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "game/creature/multiple_tentacle_target.h"
+#include "game/creature/tentacle_target.h"
+#include "game/enemies/armor_mesh_deactivator.h"
+#include "game/enemies/bullet.h"
+#include "game/enemies/enemy_agent.h"
+#include "game/enemies/enemy_animator_params.h"
+#include "game/enemies/enemy_car.h"
+#include "game/enemies/enemy_melee.h"
+#include "game/enemies/enemy_paratrooper.h"
+#include "game/enemies/enemy_runaway.h"
+#include "game/enemies/enemy_shooting.h"
+#include "game/enemies/explosion_on_grab.h"
+#include "game/enemies/helicopter_enemy.h"
+#include "game/enemies/particle_emitter.h"
+#include "game/enemies/ragdoll_activator.h"
+#include "game/enemies/ragdoll_character.h"
+#include "game/enemies/rb_activator.h"
+#include "game/enemies/rotate.h"
+#include "game/enemies/weapon_recoil.h"
+#include "game/enemies/weapon_rotator.h"
+#include "game/enemies/weapon_swapper.h"
+#include "game/spawning/pool.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::PrimitiveShape;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kPersonHeight = 1.8f;
+constexpr float kPersonRadius = 0.35f;
+const Color kSkin{0.95f, 0.8f, 0.65f, 1};
+const Color kGunMetal{0.15f, 0.15f, 0.17f, 1};
+
+Color Darker(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
+
+GameObject& Part(GameObject& parent, const std::string& name, Vec3 at) {
+  GameObject& part = parent.world().CreateObject(name, &parent.transform());
+  part.transform().SetLocalPosition(at);
+  return part;
+}
+
+template <class Renderer = engine::MeshRenderer>
+Renderer& Draw(GameObject& object, PrimitiveShape shape, Vec3 size, const std::string& look, Color color,
+               Vec3 offset = Vec3(0)) {
+  auto& renderer = object.AddComponent<Renderer>(shape, size, Material{look, color, false});
+  renderer.SetOffset(offset);
+  return renderer;
+}
+
+engine::ParticleSettings Burst(int count, float lifetime, float speed, float size, Color from, Color to) {
+  engine::ParticleSettings burst;
+  burst.duration = lifetime;
+  burst.looping = false;
+  burst.playOnAwake = false;
+  burst.emissionRate = 0;
+  burst.burstCount = count;
+  burst.lifetime = lifetime;
+  burst.startSpeed = speed;
+  burst.startSize = size;
+  burst.startColor = from;
+  burst.endColor = to;
+  return burst;
+}
+
+engine::ParticleSettings MuzzleFlash() { return Burst(6, 0.12f, 4, 0.15f, {1, 0.9f, 0.4f, 1}, {1, 0.5f, 0, 0}); }
+engine::ParticleSettings Sparks() { return Burst(10, 0.3f, 3, 0.1f, {1, 0.8f, 0.3f, 1}, {0.6f, 0.2f, 0, 0}); }
+engine::ParticleSettings Explosion() { return Burst(50, 0.8f, 6, 0.6f, {1, 0.6f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 0}); }
+
+/// An effect on a child of `owner` and the emitter on `owner` that plays it there.
+ParticleEmitter& Effect(GameObject& owner, const std::string& name, Vec3 at, const engine::ParticleSettings& look) {
+  GameObject& holder = Part(owner, name, at);
+  auto& system = holder.AddComponent<engine::ParticleSystem>(look);
+  auto& emitter = owner.AddComponent<ParticleEmitter>();
+  emitter.particle = system;
+  emitter.startLocalPosition = at;
+  return emitter;
+}
+
+EnemyAgent& Walker(GameObject& root, float speed, float radius) {
+  auto& navAgent = root.AddComponent<engine::NavMeshAgent>();
+  navAgent.SetRadius(radius);
+  navAgent.SetSpeed(speed);
+  navAgent.SetAcceleration(speed * 4);
+  auto& walker = root.AddComponent<EnemyAgent>();
+  walker.agent = navAgent;
+  walker.speed = speed;
+  return walker;
+}
+
+engine::Animator& Controller(GameObject& root, std::initializer_list<const char*> bools, bool speed = true,
+                             bool attackTrigger = false) {
+  auto& animator = root.AddComponent<engine::Animator>();
+  for (const char* name : bools) animator.AddParameter(name, engine::AnimatorParameterType::Bool);
+  if (speed) animator.AddParameter(EnemyAnimatorParams::kSpeed, engine::AnimatorParameterType::Float);
+  if (attackTrigger) animator.AddParameter(EnemyAnimatorParams::kAttack, engine::AnimatorParameterType::Trigger);
+  return animator;
+}
+
+/// A grabbable person: target, kinematic body, capsule collider, body and head.
+TentacleTarget& Person(GameObject& root, const std::string& look, Color color) {
+  auto& target = root.AddComponent<TentacleTarget>();
+  root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+  auto& collider = root.AddComponent<engine::CapsuleCollider>();
+  collider.SetRadius(kPersonRadius);
+  collider.SetHeight(kPersonHeight);
+  collider.SetCenter(Vec3(0, kPersonHeight * 0.5f, 0));
+  Draw<engine::SkinnedMeshRenderer>(Part(root, "Body", Vec3(0)), PrimitiveShape::Capsule,
+                                    Vec3(kPersonRadius * 2, kPersonHeight * 0.8f, kPersonRadius * 2), look, color,
+                                    Vec3(0, kPersonHeight * 0.4f, 0));
+  Draw(Part(root, "Head", Vec3(0, kPersonHeight * 0.88f, 0)), PrimitiveShape::Sphere, Vec3(0.34f), look + "Head",
+       kSkin);
+  return target;
+}
+
+struct Gun {
+  GameObject* object = nullptr;
+  engine::Transform* muzzle = nullptr;
+  ParticleEmitter* flash = nullptr;
+};
+
+/// A gun under `pivot`: the gun object, a model inside it that recoils, a muzzle with its flash.
+Gun MakeGun(GameObject& pivot, EnemyShooting& shooter, const std::string& name, Vec3 size, bool recoils) {
+  Gun gun;
+  gun.object = &Part(pivot, name, Vec3(0));
+  GameObject& model = Part(*gun.object, name + "Model", Vec3(0));
+  Draw(model, PrimitiveShape::Box, size, name, kGunMetal);
+  if (recoils) {
+    auto& recoil = model.AddComponent<WeaponRecoil>();
+    recoil.enemyShooting = shooter;
+    recoil.recoilPosition = Vec3(0, 0, -0.15f);
+  }
+  GameObject& muzzle = Part(model, name + "Muzzle", Vec3(0, 0, size.z * 0.5f + 0.05f));
+  gun.muzzle = &muzzle.transform();
+  gun.flash = &Effect(muzzle, "MuzzleFlash", Vec3(0), MuzzleFlash());
+  return gun;
+}
+
+struct SoldierParts {
+  TentacleTarget* body = nullptr;
+  engine::SkinnedMeshRenderer* armour = nullptr;
+  GameObject* pivot = nullptr;
+  Gun gun;
+};
+
+/// Everything a soldier and a paratrooper share; `shooter` is already on the root.
+SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const SoldierSettings& settings,
+                          bool agentEnabled) {
+  SoldierParts parts;
+  shooter.enemyType = settings.enemyType;
+  shooter.shotDistance = settings.shotDistance;
+  shooter.stopShotDistance = settings.stopShotDistance;
+  shooter.attackPeriod = settings.attackPeriod;
+  shooter.bulletSpeed = settings.bulletSpeed;
+  parts.body = &Person(root, settings.name, settings.color);
+  shooter.tentacleTarget = *parts.body;
+  EnemyAgent& walker = Walker(root, settings.speed, 0.4f);
+  walker.agent->SetEnabled(agentEnabled);
+  shooter.agent = walker;
+  shooter.animator = Controller(root, {EnemyAnimatorParams::kShooting, EnemyAnimatorParams::kMoving,
+                                       EnemyAnimatorParams::kOnLadder});
+  // A helmet tells soldiers from civilians at a glance.
+  Draw(Part(root, "Helmet", Vec3(0, kPersonHeight * 0.95f, 0)), PrimitiveShape::Sphere, Vec3(0.38f, 0.2f, 0.38f),
+       settings.name + "Helmet", Darker(settings.color, 0.7f));
+
+  parts.pivot = &Part(root, "WeaponPivot", Vec3(0.3f, 1.15f, 0.25f));
+  parts.pivot->transform().SetLocalEulerAngles(settings.walkRot);
+  auto& rotator = parts.pivot->AddComponent<WeaponRotator>();
+  rotator.weaponTransform = parts.pivot->transform();
+  rotator.enemyShooting = shooter;
+  rotator.attackRot = settings.attackRot;
+  parts.gun = MakeGun(*parts.pivot, shooter, "Gun", Vec3(0.12f, 0.14f, 0.7f), true);
+  shooter.shotPosition = *parts.gun.muzzle;
+  shooter.shotParticle = *parts.gun.flash;
+
+  GameObject& sound = Part(root, "ShotSound", Vec3(0));
+  shooter.shotSound = sound.AddComponent<engine::AudioSource>(std::make_shared<engine::AudioClip>("Shot", 0.2f));
+  return parts;
+}
+
+}  // namespace
+
+engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings) {
+  return engine::Template(settings.name, [settings](GameObject& root) {
+    auto& civilian = root.AddComponent<EnemyRunaway>();
+    civilian.enemyType = EnemyType::Runaway;
+    civilian.runawayDistance = settings.runawayDistance;
+    civilian.destroyDistance = settings.destroyDistance;
+    civilian.chaoticMovement = settings.chaoticMovement;
+    civilian.agent = Walker(root, settings.speed, 0.4f);
+    civilian.tentacleTarget = Person(root, settings.name, settings.color);
+    civilian.SetAnimator(&Controller(root, {EnemyAnimatorParams::kMoving}));
+    civilian.movementTarget = Part(root, "FleePoint", Vec3(0)).transform();
+    if (!settings.ragdoll) return;
+    auto& ragdoll = root.AddComponent<RagdollCharacter>();
+    for (float side : {-1.0f, 1.0f}) {
+      GameObject& arm = Part(root, side < 0 ? "ArmLeft" : "ArmRight", Vec3(side * 0.45f, 1.1f, 0));
+      Draw(arm, PrimitiveShape::Capsule, Vec3(0.16f, 0.6f, 0.16f), settings.name + "Arm", settings.color);
+      ragdoll.rbs.emplace_back(arm.AddComponent<engine::Rigidbody>());
+    }
+    auto& activator = root.AddComponent<RagdollActivator>();
+    activator.ragdollCharacter = ragdoll;
+    activator.tentacleTarget = civilian.tentacleTarget;
+  });
+}
+
+engine::Template EnemyTemplates::Soldier(const SoldierSettings& settings) {
+  return engine::Template(settings.name, [settings](GameObject& root) {
+    BuildSoldier(root, root.AddComponent<EnemyShooting>(), settings, true);
+  });
+}
+
+SoldierSettings EnemyTemplates::HeavySettings() {
+  SoldierSettings heavy;
+  heavy.name = "HeavySoldier";
+  heavy.enemyType = EnemyType::ShootingHeavy;
+  heavy.speed = 2.5f;
+  heavy.attackPeriod = 1.2f;
+  heavy.color = {0.3f, 0.3f, 0.35f, 1};
+  return heavy;
+}
+
+engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings) {
+  return engine::Template(settings.name, [settings](GameObject& root) {
+    auto& shooter = root.AddComponent<EnemyShooting>();
+    SoldierParts parts = BuildSoldier(root, shooter, settings, true);
+
+    // Armour: a shell over the body, taken off by grabbing the chest plate.
+    GameObject& shell = Part(root, "ArmorMesh", Vec3(0));
+    auto& armour = Draw<engine::SkinnedMeshRenderer>(shell, PrimitiveShape::Capsule, Vec3(0.85f, 1.1f, 0.85f),
+                                                     settings.name + "Armor", {0.2f, 0.2f, 0.22f, 1}, Vec3(0, 0.9f, 0));
+    GameObject& plate = Part(root, "Armor", Vec3(0, 1.0f, 0.3f));
+    auto& armourTarget = plate.AddComponent<TentacleTarget>();
+    armourTarget.countAsHuman = false;
+    plate.AddComponent<engine::SphereCollider>().SetRadius(0.35f);
+    Draw(plate, PrimitiveShape::Box, Vec3(0.6f, 0.5f, 0.12f), settings.name + "Plate", {0.25f, 0.25f, 0.28f, 1});
+    auto& deactivator = root.AddComponent<ArmorMeshDeactivator>();
+    deactivator.armorTentacleTarget = armourTarget;
+    deactivator.armorRenderer = armour;
+    deactivator.grabParticle = Effect(root, "ArmorPuff", Vec3(0, 1, 0), Sparks());
+
+    // The first gun can be grabbed; the soldier then draws a heavier second one.
+    auto& gunTarget = parts.gun.object->AddComponent<TentacleTarget>();
+    gunTarget.countAsHuman = false;
+    parts.gun.object->AddComponent<engine::BoxCollider>().SetSize(Vec3(0.25f, 0.25f, 0.8f));
+    Gun second = MakeGun(*parts.pivot, shooter, "SecondGun", Vec3(0.2f, 0.2f, 0.9f), false);
+    second.object->SetActive(false);
+    auto& swapper = root.AddComponent<WeaponSwapper>();
+    swapper.weaponTarget = gunTarget;
+    swapper.enemyShooting = shooter;
+    swapper.secondaryWeaponShotPeriod = settings.secondaryWeaponShotPeriod;
+    swapper.secondaryWeapon = *second.object;
+    swapper.secondWeaponShotPosition = *second.muzzle;
+    swapper.secondWeaponShotParticle = *second.flash;
+
+    // Taken last first: the gun, then the armour, then the soldier.
+    auto& parts_ = root.AddComponent<MultipleTentacleTarget>();
+    parts_.tentacleTargets = {*parts.body, armourTarget, gunTarget};
+  });
+}
+
+SoldierSettings EnemyTemplates::ParatrooperSettings() {
+  SoldierSettings trooper;
+  trooper.name = "Paratrooper";
+  trooper.enemyType = EnemyType::HelicopterTrooper;
+  trooper.color = {0.35f, 0.4f, 0.55f, 1};
+  return trooper;
+}
+
+engine::Template EnemyTemplates::Paratrooper(const SoldierSettings& settings) {
+  return engine::Template(settings.name, [settings](GameObject& root) {
+    BuildSoldier(root, root.AddComponent<EnemyParatrooper>(), settings, false);
+  });
+}
+
+engine::Template EnemyTemplates::Melee(const MeleeSettings& settings) {
+  return engine::Template(settings.name, [settings](GameObject& root) {
+    auto& fighter = root.AddComponent<EnemyMelee>();
+    fighter.enemyType = EnemyType::Melee;
+    fighter.attackPeriod = settings.attackPeriod;
+    fighter.agent = Walker(root, settings.speed, 0.4f);
+    fighter.tentacleTarget = Person(root, settings.name, settings.color);
+    fighter.animator = Controller(root, {EnemyAnimatorParams::kMoving}, true, true);
+    fighter.hitParticle = Effect(root, "HitSparks", Vec3(0, 1.1f, 0.6f), Sparks());
+    auto& reach = root.AddComponent<engine::SphereCollider>();
+    reach.SetIsTrigger(true);
+    reach.SetRadius(settings.reach);
+    reach.SetCenter(Vec3(0, 0.9f, 0.3f));
+    // A club in each fist.
+    for (float side : {-1.0f, 1.0f}) {
+      Draw(Part(root, side < 0 ? "ClubLeft" : "ClubRight", Vec3(side * 0.42f, 1.0f, 0.2f)), PrimitiveShape::Box,
+           Vec3(0.14f, 0.14f, 0.6f), settings.name + "Club", {0.4f, 0.25f, 0.1f, 1});
+    }
+  });
+}
+
+engine::Template EnemyTemplates::Car(const CarSettings& settings) {
+  return engine::Template(settings.name, [settings](GameObject& root) {
+    auto& car = root.AddComponent<EnemyCar>();
+    car.enemyType = EnemyType::Car;
+    car.shotDistance = settings.shotDistance;
+    car.stopShotDistance = settings.stopShotDistance;
+    car.attackPeriod = settings.attackPeriod;
+    car.bulletSpeed = settings.bulletSpeed;
+    car.agent = Walker(root, settings.speed, 1.0f);
+
+    auto& cabin = root.AddComponent<TentacleTarget>();
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    auto& hull = root.AddComponent<engine::BoxCollider>();
+    hull.SetSize(Vec3(1.8f, 1.2f, 3.2f));
+    hull.SetCenter(Vec3(0, 0.6f, 0));
+    car.tentacleTargetCabin = cabin;
+    Draw(Part(root, "Hull", Vec3(0)), PrimitiveShape::Box, Vec3(1.8f, 0.8f, 3.2f), settings.name, settings.color,
+         Vec3(0, 0.5f, 0));
+    Draw(Part(root, "CabinTop", Vec3(0, 1.15f, 0.6f)), PrimitiveShape::Box, Vec3(1.6f, 0.6f, 1.4f),
+         settings.name + "Cabin", Darker(settings.color, 0.8f));
+    for (float x : {-0.9f, 0.9f}) {
+      for (float z : {-1.1f, 1.1f}) {
+        GameObject& wheel = Part(root, "Wheel", Vec3(x, 0.35f, z));
+        wheel.transform().SetLocalEulerAngles(Vec3(0, 0, 90));
+        Draw(wheel, PrimitiveShape::Cylinder, Vec3(0.7f, 0.3f, 0.7f), "Wheel", {0.1f, 0.1f, 0.1f, 1});
+      }
+    }
+
+    GameObject& platform = Part(root, "Platform", Vec3(0, 1.0f, -1.0f));
+    auto& platformTarget = platform.AddComponent<TentacleTarget>();
+    platformTarget.countAsHuman = false;
+    auto& platformBox = platform.AddComponent<engine::BoxCollider>();
+    platformBox.SetSize(Vec3(1.6f, 0.3f, 1.2f));
+    Draw(platform, PrimitiveShape::Box, Vec3(1.6f, 0.2f, 1.2f), settings.name + "Platform", {0.3f, 0.3f, 0.3f, 1});
+    car.tentacleTargetPlatform = platformTarget;
+
+    GameObject& turret = Part(platform, "Turret", Vec3(0, 0.35f, 0));
+    Draw(turret, PrimitiveShape::Cylinder, Vec3(0.8f, 0.5f, 0.8f), settings.name + "Turret", kGunMetal);
+    car.weaponTransform = turret.transform();
+    GameObject& barrel = Part(turret, "Barrel", Vec3(0, 0.1f, 0.6f));
+    Draw(barrel, PrimitiveShape::Box, Vec3(0.15f, 0.15f, 1.0f), settings.name + "Barrel", kGunMetal);
+    car.weaponModel = barrel;
+    GameObject& muzzle = Part(barrel, "Muzzle", Vec3(0, 0, 0.55f));
+    car.shotPosition = muzzle.transform();
+    car.shotParticle = Effect(muzzle, "MuzzleFlash", Vec3(0), MuzzleFlash());
+
+    auto& explosion = root.AddComponent<ExplosionOnGrab>();
+    explosion.cabinTentacleTarget = cabin;
+    explosion.explosion = Effect(root, "Explosion", Vec3(0, 1, 0), Explosion());
+    auto& falls = root.AddComponent<RBActivator>();
+    falls.tentacleTarget = cabin;
+    falls.physicsBody = body;
+    falls.weaponTentacleTarget = platformTarget;
+    falls.boxCollider = platformBox;
+  });
+}
+
+engine::Template EnemyTemplates::Helicopter(const HelicopterSettings& settings, const engine::Template& paratrooper) {
+  return engine::Template(settings.name, [settings, paratrooper](GameObject& root) {
+    auto& helicopter = root.AddComponent<HelicopterEnemy>();
+    helicopter.enemyType = EnemyType::Helicopter;
+    helicopter.stopDistance = settings.stopDistance;
+    helicopter.spawnPeriod = settings.spawnPeriod;
+    helicopter.enemyToSpawn = paratrooper;
+    helicopter.brokenHelicopter = HelicopterWreck();
+    EnemyAgent& walker = Walker(root, settings.speed, 1.0f);
+    helicopter.agent = walker;
+    root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    // The detector on the creature meets this volume under the helicopter.
+    auto& shadow = root.AddComponent<engine::SphereCollider>();
+    shadow.SetRadius(1.5f);
+    shadow.SetCenter(Vec3(0, 1, 0));
+
+    GameObject& body = Part(root, "Body", Vec3(0, settings.flightHeight, 0));
+    Draw(body, PrimitiveShape::Capsule, Vec3(2.2f, 2.0f, 4.0f), settings.name, settings.color);
+    Draw(Part(body, "Tail", Vec3(0, 0.3f, -3.2f)), PrimitiveShape::Box, Vec3(0.4f, 0.4f, 3.0f),
+         settings.name + "Tail", Darker(settings.color, 0.85f));
+    GameObject& rotor = Part(body, "Rotor", Vec3(0, 1.2f, 0));
+    Draw(rotor, PrimitiveShape::Box, Vec3(7.0f, 0.06f, 0.35f), "Rotor", kGunMetal);
+    rotor.AddComponent<Rotate>();
+    GameObject& tailRotor = Part(body, "TailRotor", Vec3(0.3f, 0.5f, -4.6f));
+    Draw(tailRotor, PrimitiveShape::Box, Vec3(0.05f, 0.3f, 1.4f), "Rotor", kGunMetal);
+    tailRotor.AddComponent<Rotate>();
+    helicopter.helicopterModelTransform = body.transform();
+
+    // The rope ladder hangs from its top; lowered, its top is 12 below the body.
+    GameObject& ladder = Part(body, "Ladder", Vec3(0, 0, 0));
+    Draw(ladder, PrimitiveShape::Box, Vec3(0.6f, settings.flightHeight - 1.5f, 0.06f), "Ladder",
+         {0.55f, 0.4f, 0.2f, 1}, Vec3(0, (settings.flightHeight - 1.5f) * 0.5f, 0));
+    helicopter.ladderTransform = ladder.transform();
+    helicopter.spawnPosition = Part(ladder, "SpawnPosition", Vec3(0, EnemyParatrooper::kDescentHeight, 0.3f)).transform();
+    helicopter.explosion = Effect(body, "Explosion", Vec3(0), Explosion());
+  });
+}
+
+engine::Template EnemyTemplates::HelicopterWreck() {
+  return engine::Template("HelicopterWreck", [](GameObject& root) {
+    root.AddComponent<engine::Rigidbody>();  // falls to the ground
+    Draw(root, PrimitiveShape::Box, Vec3(2.0f, 1.4f, 3.6f), "Wreck", {0.15f, 0.15f, 0.12f, 1});
+    Draw(Part(root, "Smoke", Vec3(0)), PrimitiveShape::Sphere, Vec3(1.5f), "Smoke", {0.3f, 0.3f, 0.3f, 1},
+         Vec3(0, 1.2f, 0));
+  });
+}
+
+engine::Template EnemyTemplates::Bullet() {
+  return engine::Template(game::Bullet::kPoolTag, [](GameObject& root) {
+    auto& bullet = root.AddComponent<game::Bullet>();
+    root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
+    auto& trigger = root.AddComponent<engine::SphereCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetRadius(0.2f);
+    GameObject& model = Part(root, "Model", Vec3(0));
+    auto& shell = Draw(model, PrimitiveShape::Box, Vec3(0.1f, 0.1f, 0.35f), "Bullet", {1, 0.85f, 0.2f, 1});
+    shell.SetMaterial(Material{"Bullet", {1, 0.85f, 0.2f, 1}, true});
+    bullet.model = model.transform();
+    // The trail streams behind the model (whose forward points back along the flight).
+    GameObject& trail = Part(model, "Trail", Vec3(0, 0, 0.7f));
+    Draw(trail, PrimitiveShape::Box, Vec3(0.04f, 0.04f, 1.0f), "BulletTrail", {1, 1, 0.8f, 0.6f});
+    trail.SetActive(false);
+    bullet.trail = trail;
+    bullet.hitParticle = Effect(root, "HitSparks", Vec3(0), Sparks());
+  });
+}
+
+std::shared_ptr<Pool> EnemyTemplates::PoolOf(const engine::Template& source) {
+  auto pool = std::make_shared<Pool>();
+  pool->sourceObject = source;
+  return pool;
+}
+
+}  // namespace game

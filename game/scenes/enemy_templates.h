@@ -1,0 +1,47 @@
+// EnemyTemplates: the templates of every enemy kind, of the bullet and of the helicopter's wreck, and the
+// pools a level needs for them. Each kind has its own shape and colour out of primitive renderers: people
+// are capsules with a head sphere (soldiers carry a gun box, heavy soldiers an armour shell and a second
+// gun), cars are boxes with a turret, helicopters a body, a tail and spinning rotors.
+//
+//   engine::Template soldier = EnemyTemplates::Soldier({});
+//   pooler.pools.push_back(EnemyTemplates::PoolOf(soldier));   // pool tag = the template's name
+//   pooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet()));
+//
+// Every enemy root carries its kind's component, an EnemyAgent over a NavMeshAgent, a kinematic body and
+// a collider; all but the helicopter carry a TentacleTarget on the root. The paratrooper's agent starts
+// disabled (its descent enables it).
+#pragma once
+
+#include <memory>
+
+#include "engine/core/template.h"
+#include "game/scenes/enemy_settings.h"
+
+namespace game {
+
+class Pool;
+
+class EnemyTemplates {
+ public:
+  static engine::Template Civilian(const CivilianSettings& settings);
+  static engine::Template Soldier(const SoldierSettings& settings);
+  /// Kind ShootingHeavy: armour, then the gun, are grabbed before the soldier (last first: gun, armour).
+  static engine::Template HeavySoldier(const SoldierSettings& settings);
+  static engine::Template Melee(const MeleeSettings& settings);
+  static engine::Template Car(const CarSettings& settings);
+  static engine::Template Paratrooper(const SoldierSettings& settings);
+  /// Drops `paratrooper` copies.
+  static engine::Template Helicopter(const HelicopterSettings& settings, const engine::Template& paratrooper);
+  static engine::Template HelicopterWreck();
+  /// Named "Bullet", the pool tag the shooters use.
+  static engine::Template Bullet();
+
+  /// A pool of `source` tagged with its name.
+  static std::shared_ptr<Pool> PoolOf(const engine::Template& source);
+
+  /// Default settings of the heavy soldier and the paratrooper.
+  static SoldierSettings HeavySettings();
+  static SoldierSettings ParatrooperSettings();
+};
+
+}  // namespace game

@@ -16,11 +16,20 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   cli.add_option("--data-dir", dataDir,
                  "Folder for the saved progress (prefs.sqlite3) and the log (vellix.log); default: "
                  "$XDG_DATA_HOME/vellix, or ~/.local/share/vellix");
+  std::string contentDir;
+  cli.add_option("--content", contentDir, "Folder of the game's content (levels, enemies); default: the built-in one");
   // Options given after the command belong to the program too (`vellix demo --seed 3`); commands take
   // this setting from the program when they are added.
   cli.fallthrough();
-  CLI::App* demo = cli.add_subcommand(
-      "demo", "Play the framework demo headless: a stand-in player wins three levels in a row (the default)");
+  CLI::App* sim = cli.add_subcommand(
+      "sim", "Play headless: the built-in player plays from the launch scene (the default without a display)");
+  sim->add_option("--tries", result.sim.tries, "Stop after this many tries (0: no limit)")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  sim->add_option("--levels", result.sim.levels, "Stop after this many won levels (0: no limit)")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  CLI::App* demo = cli.add_subcommand("demo", "Play the framework demo headless: a stand-in player wins three levels in a row");
   CLI::App* play = cli.add_subcommand("play", "Play in a window (the default when a display is present)");
   play->add_option("--width", result.play.width, "Window width in pixels")->capture_default_str()->check(CLI::Range(64, 8192));
   play->add_option("--height", result.play.height, "Window height in pixels")
@@ -42,7 +51,13 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   }
   if (demo->parsed()) result.command = "demo";
   if (play->parsed()) result.command = "play";
-  result.commandGiven = demo->parsed() || play->parsed();
+  if (sim->parsed()) result.command = "sim";
+  result.commandGiven = demo->parsed() || play->parsed() || sim->parsed();
+  if (result.command == "sim" && result.sim.tries == 0 && result.sim.levels == 0) {
+    err << "vellix sim: give --tries or --levels a limit above 0\n";
+    return 2;
+  }
+  result.contentDir = contentDir;
   result.play.screenshot = screenshot;
   result.dataDir = dataDir;
   return result;

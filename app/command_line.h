@@ -1,5 +1,5 @@
-// The command line: `vellix [demo | play [play options]] [--seed S] [--data-dir DIR]`; `vellix --help`
-// explains it.
+// The command line: `vellix [sim [sim options] | play [play options] | demo] [--seed S] [--data-dir DIR]
+// [--content DIR]`; `vellix --help` explains it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,14 @@
 #include <variant>
 
 namespace app {
+
+/// Options of `vellix sim`.
+struct SimArguments {
+  /// Stop after this many tries (0: no limit by tries).
+  int tries = 10;
+  /// Stop after this many won levels (0: no limit by levels).
+  int levels = 0;
+};
 
 /// Options of `vellix play`.
 struct PlayArguments {
@@ -31,6 +39,9 @@ struct CommandLine {
   uint64_t seed = 1;
   /// Empty when not given: the default data directory applies.
   std::filesystem::path dataDir;
+  /// Empty when not given: the built-in content.
+  std::filesystem::path contentDir;
+  SimArguments sim;
   PlayArguments play;
 
   /// The parsed command line, or the exit code to stop with (0 after --help, non-zero for a bad command

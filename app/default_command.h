@@ -9,7 +9,7 @@ namespace app {
 class DefaultCommand {
  public:
   static constexpr const char* kWindow = "play";
-  static constexpr const char* kHeadless = "demo";
+  static constexpr const char* kHeadless = "sim";
 
   static std::string Choose(bool windowBuilt, bool displayPresent);
   /// DISPLAY or WAYLAND_DISPLAY is set and not empty.

@@ -8,6 +8,7 @@
 #include "app/data_dir.h"
 #include "app/default_command.h"
 #include "app/demo_command.h"
+#include "app/sim/sim_command.h"
 #ifdef VELLIX_HAS_WINDOW
 #include "app/play/play_command.h"
 #endif
@@ -24,12 +25,23 @@ int RunDemo(const CommandLine& commandLine, const std::filesystem::path& dataDir
   return outcome.finished ? 0 : 1;
 }
 
+int RunSim(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
+  SimCommand::Options options;
+  options.seed = commandLine.seed;
+  options.dataDir = dataDir;
+  options.contentDir = commandLine.contentDir;
+  options.tries = commandLine.sim.tries;
+  options.levels = commandLine.sim.levels;
+  return SimCommand::Run(options, std::cout, std::cerr);
+}
+
 int RunPlay(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
 #ifdef VELLIX_HAS_WINDOW
   PlayCommand::Options options;
   options.play = commandLine.play;
   options.seed = commandLine.seed;
   options.dataDir = dataDir;
+  options.contentDir = commandLine.contentDir;
   PlayCommand::Outcome outcome = PlayCommand::Run(options, std::cerr);
   if (outcome.result.frames > 0) PlayCommand::PrintSummary(outcome, std::cout);
   return outcome.exitCode;
@@ -52,7 +64,9 @@ int VellixApp::Main(int argc, const char* const* argv) {
                                   : DefaultCommand::Choose(DefaultCommand::WindowBuilt(), DefaultCommand::DisplayPresent());
   try {
     const std::filesystem::path dataDir = commandLine.dataDir.empty() ? DataDir::Default() : commandLine.dataDir;
-    return command == "play" ? RunPlay(commandLine, dataDir) : RunDemo(commandLine, dataDir);
+    if (command == "play") return RunPlay(commandLine, dataDir);
+    if (command == "sim") return RunSim(commandLine, dataDir);
+    return RunDemo(commandLine, dataDir);
   } catch (const std::exception& error) {
     std::cerr << "vellix: " << error.what() << "\n";
     return 1;

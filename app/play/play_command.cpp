@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/game_setup.h"
 #include "app/play/play_setup.h"
+#include "game/content/content_error.h"
 #include "engine/core/world.h"
 #include "engine/log/file_log_sink.h"
 #include "engine/log/log.h"
@@ -16,6 +18,15 @@
 namespace app {
 
 PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err) {
+  Outcome outcome;
+  std::shared_ptr<const game::GameContent> content;
+  try {
+    content = GameSetup::LoadContent(options.contentDir);
+  } catch (const game::ContentError& error) {
+    err << "vellix: bad content: " << error.what() << "\n";
+    outcome.exitCode = 2;
+    return outcome;
+  }
   std::unique_ptr<engine::PrefsStore> prefs = engine::PrefsStore::Open(options.dataDir);
   engine::FileLogSink logFile(options.dataDir / "vellix.log");
   engine::Log::Info("Play: seed " + std::to_string(options.seed) + ", data in " + options.dataDir.string());
@@ -25,10 +36,9 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
   worldOptions.prefs = prefs.get();
   worldOptions.seed = options.seed;
 
-  Outcome outcome;
   {
     engine::World world(std::move(worldOptions));
-    std::optional<std::string> scene = PlaySetup::RegisterScenes(world, options.play.scene);
+    std::optional<std::string> scene = PlaySetup::RegisterScenes(world, options.play.scene, content, options.dataDir);
     if (!scene) {
       err << "vellix: there is no scene '" << options.play.scene << "'\n";
       outcome.exitCode = 1;
@@ -41,7 +51,7 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     play.frames = options.play.frames;
     play.screenshot = options.play.screenshot;
     if (options.play.autoplay) {
-      player = PlaySetup::MakeAutoPlayer(options.seed);
+      player = PlaySetup::MakeAutoPlayer(options.play.scene);
       play.beforeFrame = [&player](engine::World& w) { player->Tick(w); };
     }
     try {

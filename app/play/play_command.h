@@ -19,11 +19,13 @@ class PlayCommand {
     PlayArguments play;
     uint64_t seed = 1;
     std::filesystem::path dataDir;
+    /// Empty: the built-in content.
+    std::filesystem::path contentDir;
   };
 
   struct Outcome {
     /// The process exit code: 0 after a normal end, 1 for an unknown scene, no window or a failed
-    /// screenshot.
+    /// screenshot, 2 for bad content.
     int exitCode = 0;
     render::PlayResult result;
   };

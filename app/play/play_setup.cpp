@@ -1,20 +1,26 @@
 #include "app/play/play_setup.h"
 
+#include "app/game_setup.h"
+#include "app/play/built_in_auto_player.h"
 #include "app/play/circling_auto_player.h"
 #include "engine/core/world.h"
-#include "game/scenes/framework_demo_scene.h"
 #include "render/showcase/showcase_scene.h"
 
 namespace app {
 
-std::optional<std::string> PlaySetup::RegisterScenes(engine::World& world, std::string_view requested) {
-  game::FrameworkDemoScene::Register(world.scenes(), std::make_shared<game::FrameworkDemoReport>());
+std::optional<std::string> PlaySetup::RegisterScenes(engine::World& world, std::string_view requested,
+                                                     std::shared_ptr<const game::GameContent> content,
+                                                     const std::filesystem::path& dataDir) {
+  GameSetup::Prepare(world, std::move(content), dataDir);
   render::ShowcaseScene::Register(world.scenes());
-  if (requested.empty()) return std::string(game::FrameworkDemoScene::LaunchSceneName);
+  if (requested.empty()) return std::string(GameSetup::LaunchScene());
   if (!world.scenes().Find(requested)) return std::nullopt;
   return std::string(requested);
 }
 
-std::unique_ptr<AutoPlayer> PlaySetup::MakeAutoPlayer(uint64_t /*seed*/) { return std::make_unique<CirclingAutoPlayer>(); }
+std::unique_ptr<AutoPlayer> PlaySetup::MakeAutoPlayer(std::string_view scene) {
+  if (scene == kShowcase) return std::make_unique<CirclingAutoPlayer>();
+  return std::make_unique<BuiltInAutoPlayer>();
+}
 
 }  // namespace app

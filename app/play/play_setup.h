@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ namespace engine {
 class World;
 }
 
+namespace game {
+struct GameContent;
+}
+
 namespace app {
 
 class PlaySetup {
@@ -22,8 +27,11 @@ class PlaySetup {
 
   /// Registers the playable scenes in `world` and gives the scene to load: the launch scene for an empty
   /// `requested`, else the scene of that name; null (nothing to load) for an unknown name.
-  static std::optional<std::string> RegisterScenes(engine::World& world, std::string_view requested);
-  static std::unique_ptr<AutoPlayer> MakeAutoPlayer(uint64_t seed);
+  static std::optional<std::string> RegisterScenes(engine::World& world, std::string_view requested,
+                                                   std::shared_ptr<const game::GameContent> content,
+                                                   const std::filesystem::path& dataDir);
+  /// The game's built-in player; for the showcase, which has no try to play, one that circles.
+  static std::unique_ptr<AutoPlayer> MakeAutoPlayer(std::string_view scene);
 };
 
 }  // namespace app

@@ -11,6 +11,9 @@
 #include "game/creature/tap_mini_game.h"
 #include "game/creature/tentacle_target.h"
 #include "game/economy/player_wallet.h"
+#include "game/enemies/enemy_car.h"
+#include "game/enemies/enemy_melee.h"
+#include "game/enemies/enemy_shooting.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
 #include "game/framework/start_on_click.h"
@@ -90,10 +93,41 @@ void BuiltInPlayer::Rescan(engine::World& world) {
   nextScan_ = world.time().time() + settings_.rescanSeconds;
   targets_.clear();
   for (TentacleTarget* target : world.FindObjectsOfType<TentacleTarget>()) targets_.emplace_back(target);
+  threats_.clear();
+  // A grabbed soldier or fighter is frozen for good; a held car keeps firing until it is eaten.
+  for (EnemyShooting* shooter : world.FindObjectsOfType<EnemyShooting>()) {
+    if (!shooter->tentacleTarget || !shooter->tentacleTarget->Grabbed()) {
+      threats_.push_back({shooter->transform(), shooter->shotDistance});
+    }
+  }
+  for (EnemyCar* car : world.FindObjectsOfType<EnemyCar>()) threats_.push_back({car->transform(), car->shotDistance});
+  for (EnemyMelee* fighter : world.FindObjectsOfType<EnemyMelee>()) {
+    if (!fighter->tentacleTarget || !fighter->tentacleTarget->Grabbed()) {
+      threats_.push_back({fighter->transform(), settings_.meleeRange});
+    }
+  }
+}
+
+bool BuiltInPlayer::IsDangerous(const TentacleTarget& target) {
+  const engine::GameObject& object = target.gameObject();
+  return object.GetComponentInParent<EnemyShooting>() || object.GetComponentInParent<EnemyCar>() ||
+         object.GetComponentInParent<EnemyMelee>();
+}
+
+bool BuiltInPlayer::InShootersReach(engine::Vec3 point) const {
+  for (const Threat& threat : threats_) {
+    if (!threat.transform || !threat.transform->gameObject().activeInHierarchy()) continue;
+    engine::Vec3 offset = point - threat.transform->position();
+    if (glm::length(engine::Vec2(offset.x, offset.z)) < threat.range + settings_.safetyMargin) return true;
+  }
+  return false;
 }
 
 engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature) const {
-  // The nearest target a tentacle may take.
+  bool cautious = health_ && static_cast<float>(health_->CurrentHealth()) <
+                                 settings_.cautiousHealthShare * static_cast<float>(startingHealth_);
+  // The nearest target a tentacle may take; a cautious player passes over targets its attackers cover,
+  // unless nothing else is left.
   const TentacleTarget* nearest = nullptr;
   float nearestDistance = std::numeric_limits<float>::max();
   for (const auto& ref : targets_) {
@@ -103,20 +137,22 @@ engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature) const {
     }
     engine::Vec3 offset = target->transform().position() - creature;
     float distance = glm::length(engine::Vec2(offset.x, offset.z));
-    if (distance < nearestDistance) {
-      nearestDistance = distance;
+    // Eating an attacker close by ends its attacks: it counts as nearer than it is.
+    float score = IsDangerous(*target) && distance < settings_.huntAttackersWithin ? distance * 0.5f : distance;
+    if (cautious && InShootersReach(target->transform().position())) score += 1000;
+    if (score < nearestDistance) {
+      nearestDistance = score;
       nearest = target;
     }
   }
   engine::Vec2 pull(0);
-  if (nearest && nearestDistance > settings_.standDistance) {
+  if (nearest) {
     engine::Vec3 offset = nearest->transform().position() - creature;
-    pull = engine::math::NormalizedOrZero(engine::Vec2(offset.x, offset.z));
+    engine::Vec2 flat(offset.x, offset.z);
+    if (glm::length(flat) > settings_.standDistance) pull = engine::math::NormalizedOrZero(flat);
   }
 
   // Low on health: get out of every shooter's reach first.
-  bool cautious = health_ && static_cast<float>(health_->CurrentHealth()) <
-                                 settings_.cautiousHealthShare * static_cast<float>(startingHealth_);
   if (!cautious) return pull;
   engine::Vec2 push(0);
   for (const Threat& threat : threats_) {

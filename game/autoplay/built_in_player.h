@@ -49,6 +49,10 @@ class BuiltInPlayer {
     double moveOnDelay = 1.0;
     /// Closer than this to its target the creature stands still and lets the tentacles work.
     float standDistance = 1.2f;
+    /// Attackers within this distance are hunted before the civilians around them.
+    float huntAttackersWithin = 8.0f;
+    /// How close a melee fighter has to come to strike, for the cautious player.
+    float meleeRange = 2.0f;
   };
 
   BuiltInPlayer();
@@ -69,6 +73,8 @@ class BuiltInPlayer {
   void Play(engine::World& world);
   void Rescan(engine::World& world);
   engine::Vec2 ChooseDirection(engine::Vec3 creature) const;
+  static bool IsDangerous(const TentacleTarget& target);
+  bool InShootersReach(engine::Vec3 point) const;
   void TapMiniGameIfShown(engine::World& world);
   void EndTry(engine::World& world, bool won);
   void MoveOn(engine::World& world);

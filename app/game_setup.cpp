@@ -1,0 +1,24 @@
+#include "app/game_setup.h"
+
+#include "engine/core/world.h"
+#include "engine/services/application.h"
+#include "game/content/game_content.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/launch_scene.h"
+
+namespace app {
+
+std::shared_ptr<const game::GameContent> GameSetup::LoadContent(const std::filesystem::path& contentDir) {
+  return std::make_shared<const game::GameContent>(
+      game::GameContent::Load(contentDir.empty() ? game::GameContent::BuiltInDirectory() : contentDir));
+}
+
+void GameSetup::Prepare(engine::World& world, std::shared_ptr<const game::GameContent> content,
+                        const std::filesystem::path& dataDir) {
+  world.System<engine::Application>().SetDataDirectory(dataDir);
+  game::GameScenes::Register(world.scenes(), std::move(content));
+}
+
+const char* GameSetup::LaunchScene() { return game::LaunchScene::kName.data(); }
+
+}  // namespace app

@@ -1,0 +1,54 @@
+// The game's authored content, loaded and checked as a whole before any scene is built: the level queue,
+// every level scene, the enemy kinds, the creature's and the economy's defaults.
+//
+// Files under the content folder (see content/README.md):
+//   game.json           creature defaults, starting coins, coin flight
+//   levels_queue.json   the level queue, its load order and whether bonus levels count
+//   enemies.json        the enemy kinds
+//   levels/<scene>.json one file per level scene of the queue
+//
+// Load() throws a ContentError naming the file, the JSON path and what was expected, for anything wrong,
+// including references between files (a queue entry without a level file, a spawner of an unknown pool).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/content/enemy_kind_content.h"
+#include "game/content/level_content.h"
+#include "game/framework/levels_queue.h"
+#include "game/framework/scenes_load_type.h"
+#include "game/scenes/creature_settings.h"
+
+namespace game {
+
+struct EconomyContent {
+  int defaultCoins = 0;
+  float coinSpawnPeriod = 0.05f;
+  float coinLifeTime = 0.6f;
+  int coinsPerBurst = 4;
+};
+
+struct GameContent {
+  std::filesystem::path directory;
+  std::shared_ptr<const LevelsQueue> queue;
+  ScenesLoadType scenesLoadType = ScenesLoadType::RandomAfterLinear;
+  bool countBonusLevels = false;
+  /// In queue order.
+  std::vector<LevelContent> levels;
+  std::vector<EnemyKindContent> enemyKinds;
+  CreatureSettings creature;
+  EconomyContent economy;
+
+  const LevelContent* FindLevel(std::string_view sceneName) const;
+  const EnemyKindContent* FindKind(std::string_view name) const;
+
+  static GameContent Load(const std::filesystem::path& directory);
+  /// The content folder that ships with the game.
+  static std::filesystem::path BuiltInDirectory();
+};
+
+}  // namespace game

@@ -1,0 +1,220 @@
+#include "game/scenes/level_scene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/effects/particle_system.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/log/log.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/ui/joystick.h"
+#include "game/content/game_content.h"
+#include "game/creature/health_view.h"
+#include "game/creature/ui_elements_hider.h"
+#include "game/creature/framerate_lock.h"
+#include "game/economy/coin_animator.h"
+#include "game/economy/player_wallet.h"
+#include "game/enemies/helicopter_detector.h"
+#include "game/framework/delay_handler.h"
+#include "game/framework/finish.h"
+#include "game/framework/input_manager.h"
+#include "game/framework/level_manager.h"
+#include "game/framework/observer.h"
+#include "game/scenes/creature_rig.h"
+#include "game/scenes/enemy_templates.h"
+#include "game/scenes/hud_builder.h"
+#include "game/scenes/level_bounds.h"
+#include "game/spawning/enemy_spawner.h"
+#include "game/spawning/object_pooler.h"
+#include "game/spawning/spawners_manager.h"
+#include "game/spawning/start_spawner.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+engine::Template KindTemplate(const GameContent& content, const EnemyKindContent& kind) {
+  switch (kind.type) {
+    case EnemyKindContent::Type::Civilian:
+      return EnemyTemplates::Civilian(kind.civilian);
+    case EnemyKindContent::Type::Soldier:
+      return EnemyTemplates::Soldier(kind.soldier);
+    case EnemyKindContent::Type::HeavySoldier:
+      return EnemyTemplates::HeavySoldier(kind.soldier);
+    case EnemyKindContent::Type::Melee:
+      return EnemyTemplates::Melee(kind.melee);
+    case EnemyKindContent::Type::Car:
+      return EnemyTemplates::Car(kind.car);
+    case EnemyKindContent::Type::Paratrooper:
+      return EnemyTemplates::Paratrooper(kind.soldier);
+    case EnemyKindContent::Type::Helicopter:
+      return EnemyTemplates::Helicopter(kind.helicopter,
+                                        EnemyTemplates::Paratrooper(content.FindKind(kind.paratrooperKind)->soldier));
+  }
+  return {};
+}
+
+void BuildServices(engine::World& world, const GameContent& content, const LevelContent& level) {
+  GameObject& services = world.CreateObject("Level");
+  services.AddComponent<Observer>().enemyCountToWin = level.enemyCountToWin;
+  services.AddComponent<DelayHandler>();
+  auto& levels = services.AddComponent<LevelManager>();
+  levels.levelsQueue = content.queue;
+  levels.scenesLoadType = content.scenesLoadType;
+  levels.countBonusLevels = content.countBonusLevels;
+  services.AddComponent<InputManager>();
+  services.AddComponent<Templates::PlayerWallet>().defaultCoins = content.economy.defaultCoins;
+  services.AddComponent<FramerateLock>();
+
+  GameObject& sun = world.CreateObject("Sun");
+  sun.transform().SetEulerAngles({50, 35, 0});
+  sun.AddComponent<engine::Light>().SetIntensity(1.05f);
+}
+
+void BuildGround(engine::World& world, const LevelContent& level) {
+  GameObject& ground = world.CreateObject("Ground");
+  Vec3 size(level.groundSize.x, 0, level.groundSize.y);
+  ground.AddComponent<engine::NavMeshSurface>(size);
+  ground.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Plane, size,
+                                            engine::Material{"Ground", level.groundColor, false});
+  for (size_t i = 0; i < level.obstacles.size(); ++i) {
+    const ObstacleContent& spec = level.obstacles[i];
+    GameObject& block = world.CreateObject("Obstacle" + std::to_string(i));
+    block.transform().SetPosition(spec.center + Vec3(0, spec.size.y * 0.5f, 0));
+    block.transform().SetEulerAngles({0, spec.yaw, 0});
+    block.AddComponent<engine::NavMeshObstacle>(spec.size);
+    block.AddComponent<engine::BoxCollider>().SetSize(spec.size);
+    block.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Box, spec.size,
+                                             engine::Material{"Obstacle", spec.color, false});
+  }
+}
+
+void BuildPools(engine::World& world, const GameContent& content, const LevelContent& level) {
+  auto& pooler = world.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
+  pooler.pools.push_back(EnemyTemplates::PoolOf(HudBuilder::CoinTemplate()));
+  pooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet()));
+  for (const std::string& name : level.pools) {
+    pooler.pools.push_back(EnemyTemplates::PoolOf(KindTemplate(content, *content.FindKind(name))));
+  }
+}
+
+void BuildCoinFlight(engine::World& world, const GameContent& content, const Hud& hud) {
+  // On the canvas: the coins it flies are UI elements, drawn in screen space.
+  auto& animator = world.CreateObject("CoinAnimator", hud.canvas.get()).AddComponent<CoinAnimator>();
+  animator.spawnPeriod = content.economy.coinSpawnPeriod;
+  animator.lifeTime = content.economy.coinLifeTime;
+  animator.coinsCount = content.economy.coinsPerBurst;
+  animator.uiCenter = hud.uiCenter;
+}
+
+void BuildHider(engine::World& world, const Hud& hud, const CreatureRig& rig) {
+  auto& hider = world.CreateObject("UIElementsHider").AddComponent<UIElementsHider>();
+  hider.healthView = rig.healthView ? &rig.healthView->gameObject() : nullptr;
+  hider.enemiesView = hud.enemiesView;
+  hider.startButton = hud.startButton;
+  hider.joystick = hud.joystick ? &hud.joystick->gameObject() : nullptr;
+}
+
+void BuildHelicopterDetector(engine::World& world, const LevelContent& level, const CreatureRig& rig) {
+  engine::Transform& creature = rig.root->transform();
+  engine::ParticleSettings spout;
+  spout.emissionRate = 70;
+  spout.lifetime = 0.8f;
+  spout.startSpeed = 2.5f;
+  spout.startSize = 0.55f;
+  spout.shapeRadius = 0.6f;
+  spout.startColor = {0.75f, 0.8f, 0.85f, 0.8f};
+  spout.endColor = {0.6f, 0.65f, 0.7f, 0};
+  spout.simulationSpace = engine::ParticleSpace::Local;
+  GameObject& tornado = world.CreateObject("Tornado", &creature);
+  tornado.transform().SetLocalPosition({0, 1, 0});
+  auto& tornadoParticles = tornado.AddComponent<engine::ParticleSystem>(spout);
+  tornado.SetActive(false);
+
+  GameObject& sensor = world.CreateObject("HelicopterDetector", &creature);
+  auto& volume = sensor.AddComponent<engine::SphereCollider>();
+  volume.SetIsTrigger(true);
+  volume.SetRadius(2.5f);
+  volume.SetCenter({0, 1, 0});
+  auto& detector = sensor.AddComponent<HelicopterDetector>();
+  detector.tapCountToDestroy = level.tapCountToDestroy;
+  detector.tornado = tornadoParticles;
+  detector.playerMovement = rig.movement;
+}
+
+void BuildSpawners(engine::World& world, const LevelContent& level) {
+  for (size_t i = 0; i < level.startSpawners.size(); ++i) {
+    const StartSpawnerContent& spec = level.startSpawners[i];
+    auto& spawner = world.CreateObject("StartSpawner" + std::to_string(i)).AddComponent<StartSpawner>();
+    spawner.enemyPoolTag = spec.pool;
+    spawner.count = spec.count;
+    spawner.randomOffset = spec.randomOffset;
+    spawner.spawnDistanceX = spec.spawnDistanceX;
+    spawner.spawnDistanceZ = spec.spawnDistanceZ;
+    spawner.spawnDistanceMultiplier = spec.spawnDistanceMultiplier;
+  }
+  std::vector<SpawnerProgress> listed;
+  for (size_t i = 0; i < level.enemySpawners.size(); ++i) {
+    const EnemySpawnerContent& spec = level.enemySpawners[i];
+    auto& spawner = world.CreateObject("EnemySpawner" + std::to_string(i)).AddComponent<EnemySpawner>();
+    spawner.enemyPoolTag = spec.pool;
+    spawner.randomOffset = spec.randomOffset;
+    spawner.spawnDistanceX = spec.spawnDistanceX;
+    spawner.spawnDistanceZ = spec.spawnDistanceZ;
+    spawner.spawnDistanceMultiplier = spec.spawnDistanceMultiplier;
+    spawner.spawnPeriod = spec.spawnPeriod;
+    spawner.decreaseStep = spec.decreaseStep;
+    spawner.minPeriod = spec.minPeriod;
+    spawner.maxEnemyCount = spec.maxEnemyCount;
+    listed.push_back(SpawnerProgress{spawner, spec.eatCountToSpawn});
+  }
+  if (level.useSpawnersManager) world.CreateObject("SpawnersManager").AddComponent<SpawnersManager>().spawners = listed;
+}
+
+void BuildPlaced(const GameContent& content, const LevelContent& level) {
+  for (const PlacedEnemyContent& placed : level.placed) {
+    KindTemplate(content, *content.FindKind(placed.kind))
+        .Instantiate(placed.position, engine::math::FromEuler({0, placed.yaw, 0}));
+  }
+}
+
+void BuildFinishLine(engine::World& world, const LevelContent& level) {
+  if (!level.finishLine) return;
+  GameObject& line = world.CreateObject("FinishLine");
+  line.SetTag("Finish");
+  line.transform().SetPosition(level.finishLine->center);
+  auto& volume = line.AddComponent<engine::BoxCollider>();
+  volume.SetSize(level.finishLine->size);
+  volume.SetIsTrigger(true);
+  line.AddComponent<Finish>().delay = level.finishLine->delay;
+  line.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Box, Vec3(level.finishLine->size.x, 0.05f, level.finishLine->size.z),
+                                          engine::Material{"FinishLine", {1, 1, 1, 1}, true});
+}
+
+}  // namespace
+
+void LevelScene::Build(engine::World& world, const GameContent& content, const LevelContent& level) {
+  BuildServices(world, content, level);
+  BuildGround(world, level);
+  BuildPools(world, content, level);
+  Hud hud = HudBuilder::Build(world);
+  BuildCoinFlight(world, content, hud);
+  CreatureRig rig = CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get());
+  BuildHider(world, hud, rig);
+  auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
+  bounds.held = rig.root->transform();
+  bounds.halfSize = level.groundSize * 0.5f;
+  BuildHelicopterDetector(world, level, rig);
+  BuildSpawners(world, level);
+  BuildPlaced(content, level);
+  BuildFinishLine(world, level);
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "app/sim/sim_command.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/content/game_content.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SimCommandTest : public ::testing::Test {
+ protected:
+  fs::path Fresh(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("vellix-sim-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(dir);
+    made_.push_back(dir);
+    return dir;
+  }
+  ~SimCommandTest() override {
+    for (const auto& dir : made_) fs::remove_all(dir);
+  }
+
+  struct Run {
+    int status;
+    std::string out;
+    std::string err;
+  };
+  Run Sim(SimCommand::Options options) {
+    std::ostringstream out, err;
+    int status = SimCommand::Run(options, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+ private:
+  std::vector<fs::path> made_;
+};
+
+TEST_F(SimCommandTest, TheSameSeedPlaysTheSameGameAndProgressCarriesOver) {
+  SimCommand::Options options;
+  options.tries = 3;
+  options.dataDir = Fresh("a");
+  Run first = Sim(options);
+  options.dataDir = Fresh("b");
+  Run again = Sim(options);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, again.out) << "a fresh data directory and the same seed give the same lines";
+  EXPECT_EQ(first.out.rfind("try 1: level 1 Park_01 won", 0), 0u) << first.out;
+  EXPECT_NE(first.out.find("\nsummary: 3 tries"), std::string::npos) << first.out;
+  EXPECT_NE(first.err.find("game s per wall s"), std::string::npos) << "timing goes to standard error";
+  EXPECT_EQ(first.out.find("wall"), std::string::npos) << "and only there";
+
+  // The second run goes on from where the first stopped.
+  Run next = Sim(options);
+  EXPECT_EQ(next.out.find("try 1: level 1 Park_01"), std::string::npos) << next.out;
+}
+
+TEST_F(SimCommandTest, BadContentStopsBeforeAnyTryWithStatusTwo) {
+  fs::path content = Fresh("content");
+  fs::copy(game::GameContent::BuiltInDirectory(), content, fs::copy_options::recursive);
+  std::ofstream(content / "enemies.json") << R"({"kinds": [{"name": "Civilian", "type": "civilian", "speed": "fast"}]})";
+  SimCommand::Options options;
+  options.dataDir = Fresh("data");
+  options.contentDir = content;
+  Run run = Sim(options);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_NE(run.err.find("enemies.json: $.kinds[0].speed: expected a number in [0, 50], got \"fast\""), std::string::npos)
+      << run.err;
+}
+
+}  // namespace
+}  // namespace app

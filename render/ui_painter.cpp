@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,7 +157,32 @@ void UiPainter::PaintImage(const engine::Image& image, const engine::UiDrawItem&
   }
   const engine::UiRect v = shape.visible;
   if (v.width() <= 0 || v.height() <= 0) return;
+  if (image.type() == engine::Image::Type::Simple && PaintSpriteShape(image.sprite(), place, packed, list)) return;
   list.AddQuadFilled(place(v.min), place({v.max.x, v.min.y}), place(v.max), place({v.min.x, v.max.y}), packed);
+}
+
+// A few sprite names stand for shapes rather than pictures: round icons and rounded buttons.
+bool UiPainter::PaintSpriteShape(const std::string& sprite, const std::function<ImVec2(Vec2)>& place, unsigned color,
+                                 ImDrawList& list) {
+  if (sprite != "circle" && sprite != "coin" && sprite != "rounded" && sprite != "finger") return false;
+  ImVec2 lo = place({0, 0}), hi = place({1, 1});
+  ImVec2 min(std::min(lo.x, hi.x), std::min(lo.y, hi.y)), max(std::max(lo.x, hi.x), std::max(lo.y, hi.y));
+  ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
+  float radius = std::min(max.x - min.x, max.y - min.y) * 0.5f;
+  if (sprite == "rounded") {
+    list.AddRectFilled(min, max, color, radius * 0.45f);
+  } else if (sprite == "coin") {
+    list.AddCircleFilled(centre, radius, color, 32);
+    list.AddCircle(centre, radius * 0.72f, IM_COL32(150, 105, 20, 200), 32, std::max(1.0f, radius * 0.12f));
+  } else if (sprite == "finger") {
+    // A fingertip: a round pad over a short stem.
+    list.AddRectFilled(ImVec2(centre.x - radius * 0.35f, centre.y), ImVec2(centre.x + radius * 0.35f, max.y), color,
+                       radius * 0.3f);
+    list.AddCircleFilled(ImVec2(centre.x, centre.y - radius * 0.1f), radius * 0.45f, color, 24);
+  } else {
+    list.AddCircleFilled(centre, radius, color, 32);
+  }
+  return true;
 }
 
 void UiPainter::PaintText(const engine::Text& text, const engine::UiDrawItem& item, ImDrawList& list) const {

@@ -59,13 +59,9 @@ void BuildJoystick(engine::World& world, engine::Transform& canvas, Hud& hud) {
   // First on the canvas: every later element draws and takes presses above its area.
   GameObject& area = world.CreateObject("Joystick", &canvas);
   area.AddComponent<RectTransform>().StretchToParent();
+  // The window draws the floating stick where the thumb is while it is held.
   auto& stick = area.AddComponent<engine::Joystick>();
   stick.SetHandleRange(110);
-  auto& base = Element(world, "JoystickBase", area.transform(), {0.5f, 0.2f}, {260, 260}, {0, 0});
-  Panel(base.gameObject(), {1, 1, 1, 0.18f}, "circle").SetRaycastTarget(false);
-  auto& handle = Element(world, "JoystickHandle", area.transform(), {0.5f, 0.2f}, {120, 120}, {0, 0});
-  Panel(handle.gameObject(), {1, 1, 1, 0.5f}, "circle").SetRaycastTarget(false);
-  stick.SetVisuals(&base, &handle);
   hud.joystick = stick;
 }
 

@@ -82,7 +82,8 @@ void BuildGround(engine::World& world, const LevelContent& level) {
   GameObject& ground = world.CreateObject("Ground");
   Vec3 size(level.groundSize.x, 0, level.groundSize.y);
   ground.AddComponent<engine::NavMeshSurface>(size);
-  ground.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Plane, size,
+  // A plane's drawn thickness is 1 whatever its size: a zero would flatten its normals away.
+  ground.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Plane, Vec3(size.x, 1, size.z),
                                             engine::Material{"Ground", level.groundColor, false});
   for (size_t i = 0; i < level.obstacles.size(); ++i) {
     const ObstacleContent& spec = level.obstacles[i];

@@ -1,6 +1,7 @@
-// The window end to end under a virtual X server: the showcase played by the real executable writes a
-// screenshot, synthetic SDL mouse events press UI and debug GUI buttons, SDL_QUIT ends the loop, and a
-// crowded scene keeps the 3D pass within its draw-call budget.
+// The window end to end under a virtual X server: the game played by the real executable writes a
+// screenshot of the level and its HUD, synthetic SDL mouse events press the game's start button and the
+// showcase's UI and debug GUI buttons, SDL_QUIT ends the loop, and a crowded scene keeps the 3D pass within
+// its draw-call budget.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,10 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_driver.h"
 #include "engine/support/temp_dir.h"
+#include "game/content/game_content.h"
+#include "game/framework/observer.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/launch_scene.h"
 #include "render/play_session.h"
 #include "render/screenshot.h"
 #include "render/showcase/showcase_hud.h"
@@ -118,6 +123,36 @@ TEST_F(PlayWindowTest, MouseClicksPressTheStartButtonAndTheDebugGuiBeforeTheGame
   EXPECT_FALSE(joystickTouchedByGuiPress);
 }
 
+TEST_F(PlayWindowTest, AMouseClickOnTheGamesStartButtonLaunchesTheTry) {
+  REQUIRE_DISPLAY();
+  auto content = std::make_shared<const game::GameContent>(game::GameContent::Load(game::GameContent::BuiltInDirectory()));
+  game::GameScenes::Register(test_.world().scenes(), content);
+  options_.paced = false;
+  bool launchedBefore = true;
+  bool launched = false;
+  options_.beforeFrame = [&](engine::World& world) {
+    test_.clock().Advance(test_.frameTime());
+    ++frame_;
+    engine::UiDriver ui(world);
+    auto* hub = world.FindObjectOfType<game::Observer>();
+    if (frame_ == 4) {
+      launchedBefore = hub && hub->IsGameLaunched;
+      engine::Button* start = ui.Find<engine::Button>("StartButton");
+      ASSERT_NE(start, nullptr);
+      const engine::Vec2 centre = engine::UiDriver::ScreenCentre(*start);
+      Click({centre.x, static_cast<float>(world.input().screenHeight()) - centre.y});
+    }
+    if (frame_ == 8) launched = hub && hub->IsGameLaunched;
+  };
+  options_.frames = 9;
+  PlaySession session(test_.world(), options_);
+  test_.LoadScene(std::string(game::LaunchScene::kName));
+  PlayResult result = session.Run();
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_FALSE(launchedBefore);
+  EXPECT_TRUE(launched) << "the hub reports the try launched";
+}
+
 TEST_F(PlayWindowTest, QuitEventEndsTheLoopWithStatusZero) {
   REQUIRE_DISPLAY();
   Open();
@@ -165,13 +200,13 @@ std::filesystem::path VellixExecutable() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "vellix";
 }
 
-TEST(PlayCommand, AutoplayedShowcaseWritesAScreenshotWithTheHudOverTheGround) {
+TEST(PlayCommand, AnAutoplayedLevelWritesAScreenshotWithTheHudOverTheGround) {
   REQUIRE_DISPLAY();
   const std::filesystem::path vellix = VellixExecutable();
   ASSERT_TRUE(std::filesystem::exists(vellix)) << "build the vellix executable first: " << vellix;
   TempDir dir;
   const std::filesystem::path shot = dir.path() / "shot.png";
-  const std::string command = vellix.string() + " play --scene showcase --autoplay --frames 300 --screenshot " +
+  const std::string command = vellix.string() + " play --autoplay --frames 300 --screenshot " +
                               shot.string() + " --data-dir " + (dir.path() / "data").string() + " > " +
                               (dir.path() / "out.txt").string() + " 2>&1";
   const int status = std::system(command.c_str());
@@ -187,9 +222,9 @@ TEST(PlayCommand, AutoplayedShowcaseWritesAScreenshotWithTheHudOverTheGround) {
   for (size_t i = 0; i < image->rgba.size(); i += 4 * 37)
     colours.insert(image->rgba[i] | image->rgba[i + 1] << 8 | image->rgba[i + 2] << 16);
   EXPECT_GT(colours.size(), 50u);
-  // The health bar (top centre, 720 x 54 canvas units at 1080 x 1920 -> 360 x 27 pixels) against the ground
-  // of the lower screen.
-  std::array<double, 3> hud = Mean(*image, 100, 38, 440, 60);
+  // The health bar (top centre, 400 x 40 canvas units 60 below the top at 1080 x 1920 -> 200 x 20 pixels
+  // from 30 down) against the ground of the lower screen.
+  std::array<double, 3> hud = Mean(*image, 180, 33, 360, 47);
   std::array<double, 3> ground = Mean(*image, 0, 880, 540, 960);
   double difference = 0;
   for (size_t c = 0; c < 3; ++c) difference += std::abs(hud[c] - ground[c]);

@@ -1,0 +1,96 @@
+// The busiest level of the game filled with live enemies of every kind while the built-in player eats:
+// the cost of a whole frame (game logic, navigation, physics, tweens) and the share of it spent inside
+// Detour's crowd update.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "engine/core/world.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/testing/test_world.h"
+#include "game/autoplay/built_in_player.h"
+#include "game/content/game_content.h"
+#include "game/creature/health.h"
+#include "game/enemies/enemy.h"
+#include "game/scenes/game_scenes.h"
+
+namespace {
+
+using game::GameContent;
+using game::LevelContent;
+
+// The boss level with spawners that keep about `enemies` alive, mixed like the level mixes them (what is
+// eaten or escapes is replaced at once), and a creature that does not die. The helicopters' paratroopers
+// come on top; the live count is reported.
+std::shared_ptr<const GameContent> Crowded(int enemies) {
+  auto content = std::make_shared<GameContent>(GameContent::Load(GameContent::BuiltInDirectory()));
+  LevelContent& level = content->levels.back();
+  level.creature.health = 1000000;
+  level.groundSize = {120, 120};
+  level.startSpawners.clear();
+  level.enemySpawners.clear();
+  struct Share {
+    const char* kind;
+    float part;
+  };
+  const Share mix[] = {{"Civilian", 0.45f}, {"Soldier", 0.2f}, {"HeavySoldier", 0.08f},
+                       {"Brawler", 0.15f},  {"Jeep", 0.08f},   {"Helicopter", 0.04f}};
+  for (const Share& share : mix) {
+    // Spawners of up to 20 each, quick enough to fill the level in a second and to replace what is eaten.
+    int count = std::max(1, static_cast<int>(static_cast<float>(enemies) * share.part));
+    for (int left = count; left > 0; left -= 20) {
+      game::EnemySpawnerContent keep;
+      keep.pool = share.kind;
+      keep.randomOffset = 6;
+      keep.spawnDistanceX = 10;
+      keep.spawnDistanceZ = 12;
+      keep.spawnPeriod = 0.05f;
+      keep.minPeriod = 0.05f;
+      keep.maxEnemyCount = std::min(left, 20);
+      level.enemySpawners.push_back(keep);
+    }
+  }
+  return content;
+}
+
+void BM_BusiestLevelFrame(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0));
+  auto content = Crowded(enemies);
+  engine::testing::TestWorld test;
+  game::GameScenes::Register(test.world().scenes(), content);
+  test.LoadScene(content->levels.back().sceneName);
+  game::BuiltInPlayer player;
+  auto frame = [&] {
+    player.Tick(test.world());
+    test.clock().Advance(test.frameTime());
+  };
+  // Start the try and let the level fill up.
+  for (int i = 0; i < 240; ++i) {
+    frame();
+    test.world().RunFrame();
+  }
+  double crowdMs = 0;
+  double frameMs = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    frame();
+    auto begin = std::chrono::steady_clock::now();
+    test.world().RunFrame();
+    double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    state.SetIterationTime(elapsed / 1000.0);
+    frameMs += elapsed;
+    crowdMs += test.world().System<engine::NavMesh>().stats().crowdUpdateMilliseconds;
+    ++frames;
+  }
+  int live = static_cast<int>(test.world().FindObjectsOfType<game::Enemy>().size());
+  state.counters["live_enemies"] = live;
+  state.counters["frame_ms"] = frameMs / static_cast<double>(frames);
+  state.counters["crowd_ms"] = crowdMs / static_cast<double>(frames);
+  state.counters["frame_per_crowd"] = crowdMs > 0 ? frameMs / crowdMs : 0;
+}
+BENCHMARK(BM_BusiestLevelFrame)->Arg(50)->Arg(200)->Arg(1000)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

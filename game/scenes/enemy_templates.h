@@ -1,5 +1,5 @@
 // EnemyTemplates: the templates of every enemy kind, of the bullet and of the helicopter's wreck, and the
-// pools a level needs for them. Each kind has its own shape and colour out of primitive renderers: people
+// pools a level needs for them. Enemy colliders sit on EnemyLayers::Enemy and bullets on EnemyLayers::Bullet. Each kind has its own shape and colour out of primitive renderers: people
 // are capsules with a head sphere (soldiers carry a gun box, heavy soldiers an armour shell and a second
 // gun), cars are boxes with a turret, helicopters a body, a tail and spinning rotors.
 //

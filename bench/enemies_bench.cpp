@@ -45,27 +45,32 @@ std::vector<Kind> Kinds() {
   game::HelicopterSettings helicopter;
   helicopter.spawnPeriod = 8;
   return {
-      {game::EnemyTemplates::Civilian({}), 0.40},
-      {game::EnemyTemplates::Soldier({}), 0.20},
-      {game::EnemyTemplates::HeavySoldier(game::EnemyTemplates::HeavySettings()), 0.05},
-      {game::EnemyTemplates::Melee({}), 0.15},
-      {game::EnemyTemplates::Car({}), 0.15},
+      {game::EnemyTemplates::Civilian({}), 0.20},
+      {game::EnemyTemplates::Soldier({}), 0.30},
+      {game::EnemyTemplates::HeavySoldier(game::EnemyTemplates::HeavySettings()), 0.10},
+      {game::EnemyTemplates::Melee({}), 0.20},
+      {game::EnemyTemplates::Car({}), 0.10},
       {game::EnemyTemplates::Helicopter(helicopter,
                                         game::EnemyTemplates::Paratrooper(game::EnemyTemplates::ParatrooperSettings())),
        0.05},
   };
 }
 
-// Keeps about kBulletsInFlight bullets crossing the creature's surroundings: some hit, some fly past.
+// Tops the bullets in flight (the enemies' own included) up to kBulletsInFlight, crossing the creature's
+// surroundings: some hit, some fly past.
 class BulletStream : public engine::Component {
  public:
   engine::Ref<engine::Transform> player;
+  engine::Ref<engine::Transform> pooler;
 
  protected:
   void Update() override {
-    std::erase_if(flying_, [](const engine::Ref<engine::GameObject>& b) { return !b || !b->activeSelf(); });
+    engine::Transform* pool = pooler ? pooler->Find("BulletPool") : nullptr;
+    int flying = 0;
+    if (pool)
+      for (engine::Transform* bullet : pool->children()) flying += bullet->gameObject().activeSelf() ? 1 : 0;
     engine::Random& random = world().random();
-    while (flying_.size() < kBulletsInFlight && player) {
+    for (; flying < kBulletsInFlight && player; ++flying) {
       float heading = random.Range(0.0f, 6.283f);
       Vec3 from = player->position() + Vec3(std::cos(heading), 0, std::sin(heading)) * 12.0f + Vec3(0, 1, 0);
       Vec3 aim = player->position() + Vec3(random.Range(-3.0f, 3.0f), 1, random.Range(-3.0f, 3.0f));
@@ -73,12 +78,8 @@ class BulletStream : public engine::Component {
       if (!made) return;
       made->GetComponent<game::Bullet>()->Init(10, engine::math::NormalizedOrZero(aim - from),
                                                game::EnemyType::Shooting);
-      flying_.emplace_back(*made);
     }
   }
-
- private:
-  std::vector<engine::Ref<engine::GameObject>> flying_;
 };
 
 // Steers the creature in a wide circle and taps through every helicopter encounter.
@@ -127,6 +128,7 @@ struct EnemyLevel {
           }
           auto& stream = world.CreateObject("BulletStream").AddComponent<BulletStream>();
           stream.player = arena.rig.root->transform();
+          stream.pooler = arena.pooler->transform();
           auto& pilot = world.CreateObject("Pilot").AddComponent<Pilot>();
           pilot.joystick = arena.rig.joystick;
           pilot.detector = arena.detector;
@@ -137,7 +139,7 @@ struct EnemyLevel {
     for (int i = 0; i < 4; ++i) arena.rig.tentacles->AddTentacle();
     game::Observer::Instance().OnStartGame.Raise();
     test.StepSeconds(6);  // the spawners fill the level
-    for (game::EnemySpawner* spawner : spawners) spawner->spawnPeriod = spawner->minPeriod = 0.25f;
+    for (game::EnemySpawner* spawner : spawners) spawner->spawnPeriod = spawner->minPeriod = 0.05f;
     test.StepSeconds(4);  // and the fighting settles in
   }
 
@@ -179,6 +181,8 @@ void BM_EnemyLevelFrame(benchmark::State& state) {
   state.counters["live_enemies"] = live / frames;
   state.counters["bullets"] = bullets / frames;
   state.counters["agents_on_mesh"] = navMesh.stats().agentsInCrowd;
+  for (game::EnemySpawner* spawner : level.spawners)
+    state.counters["n_" + spawner->enemyPoolTag] = spawner->SpawnedCount();
   state.counters["eaten_per_s"] =
       (game::Observer::Instance().EatenCount() - eatenBefore) / (frames * level.test.frameTime());
 }

@@ -26,7 +26,9 @@ namespace game {
 
 EnemyArena EnemyArena::Build(engine::World& world, const ArenaSettings& settings) {
   EnemyArena arena;
-  EnemyLayers::Apply(world.System<engine::PhysicsWorld>());
+  engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
+  EnemyLayers::Apply(physics);
+  physics.SetCellSize(2);
   arena.BuildServices(world, settings);
   engine::GameObject& ground = world.CreateObject("Ground");
   ground.AddComponent<engine::NavMeshSurface>(settings.groundSize);

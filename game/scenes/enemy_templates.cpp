@@ -137,10 +137,11 @@ engine::Animator& Controller(GameObject& root, std::initializer_list<const char*
   return animator;
 }
 
-/// A grabbable person: target, kinematic body, capsule collider, body and head.
+/// A grabbable person: target, capsule collider, body and head. People carry no rigid body: every trigger
+/// they must meet (tentacles, the creature, bullets) has one, and colliders without a body stay out of the
+/// broadphase queries, which matters with hundreds of people crowding the creature.
 TentacleTarget& Person(GameObject& root, const std::string& look, Color color) {
   auto& target = root.AddComponent<TentacleTarget>();
-  root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
   auto& collider = root.AddComponent<engine::CapsuleCollider>();
   collider.SetRadius(kPersonRadius);
   collider.SetHeight(kPersonHeight);

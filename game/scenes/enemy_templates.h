@@ -7,9 +7,10 @@
 //   pooler.pools.push_back(EnemyTemplates::PoolOf(soldier));   // pool tag = the template's name
 //   pooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet()));
 //
-// Every enemy root carries its kind's component, an EnemyAgent over a NavMeshAgent, a kinematic body and
-// a collider; all but the helicopter carry a TentacleTarget on the root. The paratrooper's agent starts
-// disabled (its descent enables it).
+// Every enemy root carries its kind's component, an EnemyAgent over a NavMeshAgent and a collider; all but
+// the helicopter carry a TentacleTarget on the root. Vehicles (cars, helicopters) carry a kinematic body;
+// people do not need one, since everything they meet through triggers has one. The paratrooper's agent
+// starts disabled (its descent enables it).
 #pragma once
 
 #include <memory>

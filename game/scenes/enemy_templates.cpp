@@ -295,8 +295,8 @@ engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings) {
     swapper.secondWeaponShotParticle = *second.flash;
 
     // Taken last first: the gun, then the armour, then the soldier.
-    auto& parts_ = root.AddComponent<MultipleTentacleTarget>();
-    parts_.tentacleTargets = {*parts.body, armourTarget, gunTarget};
+    auto& grabOrder = root.AddComponent<MultipleTentacleTarget>();
+    grabOrder.tentacleTargets = {*parts.body, armourTarget, gunTarget};
   });
 }
 

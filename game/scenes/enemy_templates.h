@@ -26,7 +26,7 @@ class EnemyTemplates {
  public:
   static engine::Template Civilian(const CivilianSettings& settings);
   static engine::Template Soldier(const SoldierSettings& settings);
-  /// Kind ShootingHeavy: armour, then the gun, are grabbed before the soldier (last first: gun, armour).
+  /// Kind ShootingHeavy: its gun, then its armour, are grabbed before the soldier itself.
   static engine::Template HeavySoldier(const SoldierSettings& settings);
   static engine::Template Melee(const MeleeSettings& settings);
   static engine::Template Car(const CarSettings& settings);

@@ -31,7 +31,7 @@ void EnemyCar::Update() {
   if (!player) return;
   if (weaponTransform) {
     engine::Quat aim = engine::math::LookRotation(player->position() - transform().position());
-    engine::Tweens::Rotate(*weaponTransform, aim, kTurretTurnDuration);
+    aiming_.Restart(engine::Tweens::Rotate(*weaponTransform, aim, kTurretTurnDuration));
   }
   isAttacking = DistanceToPlayer() < shotDistance;
   if (isAttacking) {

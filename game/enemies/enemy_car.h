@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/restarted_tween.h"
 
 namespace game {
 
@@ -51,6 +52,8 @@ class EnemyCar : public Enemy {
   void Attack();
   void Shoot(engine::Vec3 direction, float distance);
   void Recoil();
+
+  RestartedTween aiming_;
 };
 
 }  // namespace game

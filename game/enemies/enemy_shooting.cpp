@@ -38,8 +38,8 @@ void EnemyShooting::Update() {
   if (isAttacking) {
     AttackLoop();
     if (agent) agent->StopMove(false);
-    engine::Tweens::Rotate(transform(), engine::math::LookRotation(player->position() - transform().position()),
-                           kFaceDuration);
+    facing_.Restart(engine::Tweens::Rotate(
+        transform(), engine::math::LookRotation(player->position() - transform().position()), kFaceDuration));
   } else if (agent) {
     agent->SetTarget(player);
   }

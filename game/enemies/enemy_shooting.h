@@ -13,6 +13,7 @@
 #include "engine/events/event.h"
 #include "engine/math/math.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/restarted_tween.h"
 
 namespace engine {
 class Animator;
@@ -63,6 +64,8 @@ class EnemyShooting : public Enemy {
 
  private:
   void Shoot(engine::Vec3 direction, float distance);
+
+  RestartedTween facing_;
 };
 
 }  // namespace game

@@ -39,7 +39,8 @@ void HelicopterEnemy::Tilt() {
   if (!helicopterModelTransform) return;
   engine::Vec3 goal = startModelLocalRot;
   if (!isLadderReleased) goal.x += kTiltDegrees;
-  engine::Tweens::LocalRotate(*helicopterModelTransform, goal, kTiltDuration, engine::RotateMode::Fastest);
+  tilt_.Restart(
+      engine::Tweens::LocalRotate(*helicopterModelTransform, goal, kTiltDuration, engine::RotateMode::Fastest));
 }
 
 void HelicopterEnemy::ReleaseLadder() {

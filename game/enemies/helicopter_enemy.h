@@ -13,6 +13,7 @@
 #include "engine/events/event.h"
 #include "engine/math/math.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/restarted_tween.h"
 
 namespace game {
 
@@ -56,6 +57,8 @@ class HelicopterEnemy : public Enemy {
   void DropLoop();
   void DropParatrooper();
   void Die();
+
+  RestartedTween tilt_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/enemies/restarted_tween.h"
 
 namespace game {
 
@@ -24,6 +25,9 @@ class WeaponRotator : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  RestartedTween turn_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,7 @@
 #include "game/economy/coin_animator.h"
 #include "game/economy/currency_viewer.h"
 #include "game/economy/player_wallet.h"
+#include "game/enemies/enemy_layers.h"
 #include "game/enemies/helicopter_detector.h"
 #include "game/framework/delay_handler.h"
 #include "game/framework/observer.h"
@@ -24,6 +26,9 @@ namespace game {
 
 EnemyArena EnemyArena::Build(engine::World& world, const ArenaSettings& settings) {
   EnemyArena arena;
+  engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
+  EnemyLayers::Apply(physics);
+  physics.SetCellSize(2);
   arena.BuildServices(world, settings);
   engine::GameObject& ground = world.CreateObject("Ground");
   ground.AddComponent<engine::NavMeshSurface>(settings.groundSize);

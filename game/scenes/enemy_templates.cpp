@@ -1,7 +1,9 @@
 #include "game/scenes/enemy_templates.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -13,6 +15,7 @@
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -23,6 +26,7 @@
 #include "game/enemies/enemy_agent.h"
 #include "game/enemies/enemy_animator_params.h"
 #include "game/enemies/enemy_car.h"
+#include "game/enemies/enemy_layers.h"
 #include "game/enemies/enemy_melee.h"
 #include "game/enemies/enemy_paratrooper.h"
 #include "game/enemies/enemy_runaway.h"
@@ -55,6 +59,20 @@ const Color kSkin{0.95f, 0.8f, 0.65f, 1};
 const Color kGunMetal{0.15f, 0.15f, 0.17f, 1};
 
 Color Darker(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
+
+/// Every object of the tree that carries a collider goes on `layer`.
+void PutCollidersOnLayer(GameObject& object, int layer) {
+  if (object.GetComponent<engine::Collider>()) object.SetLayer(layer);
+  for (engine::Transform* child : object.transform().children()) PutCollidersOnLayer(child->gameObject(), layer);
+}
+
+/// An enemy template: the kind's factory, then its colliders on the enemy layer.
+engine::Template EnemyTemplate(const std::string& name, std::function<void(GameObject&)> build) {
+  return engine::Template(name, [build = std::move(build)](GameObject& root) {
+    build(root);
+    PutCollidersOnLayer(root, EnemyLayers::Enemy);
+  });
+}
 
 GameObject& Part(GameObject& parent, const std::string& name, Vec3 at) {
   GameObject& part = parent.world().CreateObject(name, &parent.transform());
@@ -119,10 +137,11 @@ engine::Animator& Controller(GameObject& root, std::initializer_list<const char*
   return animator;
 }
 
-/// A grabbable person: target, kinematic body, capsule collider, body and head.
+/// A grabbable person: target, capsule collider, body and head. People carry no rigid body: every trigger
+/// they must meet (tentacles, the creature, bullets) has one, and colliders without a body stay out of the
+/// broadphase queries, which matters with hundreds of people crowding the creature.
 TentacleTarget& Person(GameObject& root, const std::string& look, Color color) {
   auto& target = root.AddComponent<TentacleTarget>();
-  root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
   auto& collider = root.AddComponent<engine::CapsuleCollider>();
   collider.SetRadius(kPersonRadius);
   collider.SetHeight(kPersonHeight);
@@ -203,7 +222,7 @@ SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const Soldie
 }  // namespace
 
 engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings) {
-  return engine::Template(settings.name, [settings](GameObject& root) {
+  return EnemyTemplate(settings.name, [settings](GameObject& root) {
     auto& civilian = root.AddComponent<EnemyRunaway>();
     civilian.enemyType = EnemyType::Runaway;
     civilian.runawayDistance = settings.runawayDistance;
@@ -227,7 +246,7 @@ engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings) {
 }
 
 engine::Template EnemyTemplates::Soldier(const SoldierSettings& settings) {
-  return engine::Template(settings.name, [settings](GameObject& root) {
+  return EnemyTemplate(settings.name, [settings](GameObject& root) {
     BuildSoldier(root, root.AddComponent<EnemyShooting>(), settings, true);
   });
 }
@@ -243,7 +262,7 @@ SoldierSettings EnemyTemplates::HeavySettings() {
 }
 
 engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings) {
-  return engine::Template(settings.name, [settings](GameObject& root) {
+  return EnemyTemplate(settings.name, [settings](GameObject& root) {
     auto& shooter = root.AddComponent<EnemyShooting>();
     SoldierParts parts = BuildSoldier(root, shooter, settings, true);
 
@@ -276,8 +295,8 @@ engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings) {
     swapper.secondWeaponShotParticle = *second.flash;
 
     // Taken last first: the gun, then the armour, then the soldier.
-    auto& parts_ = root.AddComponent<MultipleTentacleTarget>();
-    parts_.tentacleTargets = {*parts.body, armourTarget, gunTarget};
+    auto& grabOrder = root.AddComponent<MultipleTentacleTarget>();
+    grabOrder.tentacleTargets = {*parts.body, armourTarget, gunTarget};
   });
 }
 
@@ -290,13 +309,13 @@ SoldierSettings EnemyTemplates::ParatrooperSettings() {
 }
 
 engine::Template EnemyTemplates::Paratrooper(const SoldierSettings& settings) {
-  return engine::Template(settings.name, [settings](GameObject& root) {
+  return EnemyTemplate(settings.name, [settings](GameObject& root) {
     BuildSoldier(root, root.AddComponent<EnemyParatrooper>(), settings, false);
   });
 }
 
 engine::Template EnemyTemplates::Melee(const MeleeSettings& settings) {
-  return engine::Template(settings.name, [settings](GameObject& root) {
+  return EnemyTemplate(settings.name, [settings](GameObject& root) {
     auto& fighter = root.AddComponent<EnemyMelee>();
     fighter.enemyType = EnemyType::Melee;
     fighter.attackPeriod = settings.attackPeriod;
@@ -317,7 +336,7 @@ engine::Template EnemyTemplates::Melee(const MeleeSettings& settings) {
 }
 
 engine::Template EnemyTemplates::Car(const CarSettings& settings) {
-  return engine::Template(settings.name, [settings](GameObject& root) {
+  return EnemyTemplate(settings.name, [settings](GameObject& root) {
     auto& car = root.AddComponent<EnemyCar>();
     car.enemyType = EnemyType::Car;
     car.shotDistance = settings.shotDistance;
@@ -375,7 +394,7 @@ engine::Template EnemyTemplates::Car(const CarSettings& settings) {
 }
 
 engine::Template EnemyTemplates::Helicopter(const HelicopterSettings& settings, const engine::Template& paratrooper) {
-  return engine::Template(settings.name, [settings, paratrooper](GameObject& root) {
+  return EnemyTemplate(settings.name, [settings, paratrooper](GameObject& root) {
     auto& helicopter = root.AddComponent<HelicopterEnemy>();
     helicopter.enemyType = EnemyType::Helicopter;
     helicopter.stopDistance = settings.stopDistance;
@@ -424,6 +443,7 @@ engine::Template EnemyTemplates::HelicopterWreck() {
 engine::Template EnemyTemplates::Bullet() {
   return engine::Template(game::Bullet::kPoolTag, [](GameObject& root) {
     auto& bullet = root.AddComponent<game::Bullet>();
+    root.SetLayer(EnemyLayers::Bullet);
     root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
     auto& trigger = root.AddComponent<engine::SphereCollider>();
     trigger.SetIsTrigger(true);

@@ -1,5 +1,5 @@
 // EnemyTemplates: the templates of every enemy kind, of the bullet and of the helicopter's wreck, and the
-// pools a level needs for them. Each kind has its own shape and colour out of primitive renderers: people
+// pools a level needs for them. Enemy colliders sit on EnemyLayers::Enemy and bullets on EnemyLayers::Bullet. Each kind has its own shape and colour out of primitive renderers: people
 // are capsules with a head sphere (soldiers carry a gun box, heavy soldiers an armour shell and a second
 // gun), cars are boxes with a turret, helicopters a body, a tail and spinning rotors.
 //
@@ -7,9 +7,10 @@
 //   pooler.pools.push_back(EnemyTemplates::PoolOf(soldier));   // pool tag = the template's name
 //   pooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet()));
 //
-// Every enemy root carries its kind's component, an EnemyAgent over a NavMeshAgent, a kinematic body and
-// a collider; all but the helicopter carry a TentacleTarget on the root. The paratrooper's agent starts
-// disabled (its descent enables it).
+// Every enemy root carries its kind's component, an EnemyAgent over a NavMeshAgent and a collider; all but
+// the helicopter carry a TentacleTarget on the root. Vehicles (cars, helicopters) carry a kinematic body;
+// people do not need one, since everything they meet through triggers has one. The paratrooper's agent
+// starts disabled (its descent enables it).
 #pragma once
 
 #include <memory>
@@ -25,7 +26,7 @@ class EnemyTemplates {
  public:
   static engine::Template Civilian(const CivilianSettings& settings);
   static engine::Template Soldier(const SoldierSettings& settings);
-  /// Kind ShootingHeavy: armour, then the gun, are grabbed before the soldier (last first: gun, armour).
+  /// Kind ShootingHeavy: its gun, then its armour, are grabbed before the soldier itself.
   static engine::Template HeavySoldier(const SoldierSettings& settings);
   static engine::Template Melee(const MeleeSettings& settings);
   static engine::Template Car(const CarSettings& settings);

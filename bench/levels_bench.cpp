@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/world.h"
@@ -36,15 +37,18 @@ std::shared_ptr<const GameContent> Crowded(int enemies) {
   };
   const Share mix[] = {{"Civilian", 0.45f}, {"Soldier", 0.2f}, {"HeavySoldier", 0.08f},
                        {"Brawler", 0.15f},  {"Jeep", 0.08f},   {"Helicopter", 0.04f}};
+  // More enemies need more room: the spawn ring widens with the square root of the count, keeping the
+  // crowd as dense as at 200.
+  const float spread = std::max(1.0f, std::sqrt(static_cast<float>(enemies) / 200.0f));
   for (const Share& share : mix) {
     // Spawners of up to 20 each, quick enough to fill the level in a second and to replace what is eaten.
     int count = std::max(1, static_cast<int>(static_cast<float>(enemies) * share.part));
     for (int left = count; left > 0; left -= 20) {
       game::EnemySpawnerContent keep;
       keep.pool = share.kind;
-      keep.randomOffset = 6;
-      keep.spawnDistanceX = 10;
-      keep.spawnDistanceZ = 12;
+      keep.randomOffset = 6 * spread;
+      keep.spawnDistanceX = 10 * spread;
+      keep.spawnDistanceZ = 12 * spread;
       keep.spawnPeriod = 0.05f;
       keep.minPeriod = 0.05f;
       keep.maxEnemyCount = std::min(left, 20);

@@ -11,6 +11,7 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/joystick.h"
 #include "game/content/game_content.h"
@@ -19,6 +20,7 @@
 #include "game/creature/framerate_lock.h"
 #include "game/economy/coin_animator.h"
 #include "game/economy/player_wallet.h"
+#include "game/enemies/enemy_layers.h"
 #include "game/enemies/helicopter_detector.h"
 #include "game/framework/delay_handler.h"
 #include "game/framework/finish.h"
@@ -202,6 +204,9 @@ void BuildFinishLine(engine::World& world, const LevelContent& level) {
 }  // namespace
 
 void LevelScene::Build(engine::World& world, const GameContent& content, const LevelContent& level) {
+  engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
+  EnemyLayers::Apply(physics);
+  physics.SetCellSize(2);
   BuildServices(world, content, level);
   BuildGround(world, level);
   BuildPools(world, content, level);

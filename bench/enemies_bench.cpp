@@ -4,11 +4,12 @@
 // The whole World::RunFrame is measured (game logic, navigation, physics, tweens, effects) beside the time
 // spent inside Detour's crowd update for the same agents in the same frames.
 //
-//   ./build/bench/enemies_bench
+//   ./build/bench/enemies_bench      (three runs of each size; the medians are the figures to read)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr int kBulletsInFlight = 50;
+constexpr int kEnemiesPerSpawner = 50;
 
 struct Kind {
   engine::Template source;
@@ -113,18 +115,22 @@ struct EnemyLevel {
           std::vector<Kind> kinds = Kinds();
           for (const Kind& kind : kinds) settings.pooled.push_back(kind.source);
           arena = game::EnemyArena::Build(world, settings);
+          // Several spawners share a kind's count, so short-lived civilians are replaced fast enough.
           for (const Kind& kind : kinds) {
-            auto& spawner = world.CreateObject("Spawner" + kind.source.name()).AddComponent<game::EnemySpawner>();
-            spawner.enemyPoolTag = kind.source.name();
-            spawner.maxEnemyCount = std::max(1, static_cast<int>(std::lround(enemies * kind.share)));
-            spawner.spawnDistanceX = 10;
-            spawner.spawnDistanceZ = 16;
-            spawner.randomOffset = 2;
-            // Fast while the level fills up, then at a level's pace.
-            spawner.spawnPeriod = 0.02f;
-            spawner.minPeriod = 0.02f;
-            spawner.decreaseStep = 0;
-            spawners.push_back(&spawner);
+            int count = std::max(1, static_cast<int>(std::lround(enemies * kind.share)));
+            int spawnerCount = (count + kEnemiesPerSpawner - 1) / kEnemiesPerSpawner;
+            for (int i = 0; i < spawnerCount; ++i) {
+              auto& spawner = world.CreateObject("Spawner" + kind.source.name()).AddComponent<game::EnemySpawner>();
+              spawner.enemyPoolTag = kind.source.name();
+              spawner.maxEnemyCount = count / spawnerCount + (i < count % spawnerCount ? 1 : 0);
+              spawner.spawnDistanceX = 10;
+              spawner.spawnDistanceZ = 16;
+              spawner.randomOffset = 2;
+              spawner.spawnPeriod = 0.02f;
+              spawner.minPeriod = 0.02f;
+              spawner.decreaseStep = 0;
+              spawners.push_back(&spawner);
+            }
           }
           auto& stream = world.CreateObject("BulletStream").AddComponent<BulletStream>();
           stream.player = arena.rig.root->transform();
@@ -138,9 +144,7 @@ struct EnemyLevel {
     game::Observer::Instance().enemyCountToWin = 1 << 30;
     for (int i = 0; i < 4; ++i) arena.rig.tentacles->AddTentacle();
     game::Observer::Instance().OnStartGame.Raise();
-    test.StepSeconds(6);  // the spawners fill the level
-    for (game::EnemySpawner* spawner : spawners) spawner->spawnPeriod = spawner->minPeriod = 0.05f;
-    test.StepSeconds(4);  // and the fighting settles in
+    test.StepSeconds(10);  // the spawners fill the level and the fighting settles in
   }
 
   int LiveEnemies() { return static_cast<int>(test.world().FindObjectsOfType<game::Enemy>().size()); }
@@ -181,12 +185,20 @@ void BM_EnemyLevelFrame(benchmark::State& state) {
   state.counters["live_enemies"] = live / frames;
   state.counters["bullets"] = bullets / frames;
   state.counters["agents_on_mesh"] = navMesh.stats().agentsInCrowd;
-  for (game::EnemySpawner* spawner : level.spawners)
-    state.counters["n_" + spawner->enemyPoolTag] = spawner->SpawnedCount();
+  std::map<std::string, double> byKind;
+  for (game::EnemySpawner* spawner : level.spawners) byKind[spawner->enemyPoolTag] += spawner->SpawnedCount();
+  for (const auto& [kind, count] : byKind) state.counters["n_" + kind] = count;
   state.counters["eaten_per_s"] =
       (game::Observer::Instance().EatenCount() - eatenBefore) / (frames * level.test.frameTime());
 }
-BENCHMARK(BM_EnemyLevelFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_EnemyLevelFrame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

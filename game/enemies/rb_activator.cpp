@@ -9,7 +9,10 @@ namespace game {
 void RBActivator::Start() {
   if (tentacleTarget) {
     tentacleTarget->OnGrab.Add(*this, [this] {
-      if (physicsBody) physicsBody->SetIsKinematic(false);
+      if (!physicsBody) return;
+      // A template may keep the body off until it is needed.
+      physicsBody->SetEnabled(true);
+      physicsBody->SetIsKinematic(false);
     });
   }
   if (weaponTentacleTarget) {

@@ -1,5 +1,5 @@
-// RBActivator: a grabbed vehicle's body falls and tumbles under physics; grabbing its weapon part
-// switches that part's box collider off.
+// RBActivator: a grabbed vehicle's body falls and tumbles under physics (switched on first if its template
+// keeps it off); grabbing its weapon part switches that part's box collider off.
 #pragma once
 
 #include "engine/core/component.h"

@@ -146,11 +146,12 @@ TentacleTarget& Person(GameObject& root, const std::string& look, Color color) {
   collider.SetRadius(kPersonRadius);
   collider.SetHeight(kPersonHeight);
   collider.SetCenter(Vec3(0, kPersonHeight * 0.5f, 0));
-  Draw<engine::SkinnedMeshRenderer>(Part(root, "Body", Vec3(0)), PrimitiveShape::Capsule,
+  // The shapes that never move on their own sit on the root (renderers carry their offsets): fewer objects
+  // per enemy keeps hundreds of them cheap.
+  Draw<engine::SkinnedMeshRenderer>(root, PrimitiveShape::Capsule,
                                     Vec3(kPersonRadius * 2, kPersonHeight * 0.8f, kPersonRadius * 2), look, color,
                                     Vec3(0, kPersonHeight * 0.4f, 0));
-  Draw(Part(root, "Head", Vec3(0, kPersonHeight * 0.88f, 0)), PrimitiveShape::Sphere, Vec3(0.34f), look + "Head",
-       kSkin);
+  Draw(root, PrimitiveShape::Sphere, Vec3(0.34f), look + "Head", kSkin, Vec3(0, kPersonHeight * 0.88f, 0));
   return target;
 }
 
@@ -201,8 +202,8 @@ SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const Soldie
   shooter.animator = Controller(root, {EnemyAnimatorParams::kShooting, EnemyAnimatorParams::kMoving,
                                        EnemyAnimatorParams::kOnLadder});
   // A helmet tells soldiers from civilians at a glance.
-  Draw(Part(root, "Helmet", Vec3(0, kPersonHeight * 0.95f, 0)), PrimitiveShape::Sphere, Vec3(0.38f, 0.2f, 0.38f),
-       settings.name + "Helmet", Darker(settings.color, 0.7f));
+  Draw(root, PrimitiveShape::Sphere, Vec3(0.38f, 0.2f, 0.38f), settings.name + "Helmet", Darker(settings.color, 0.7f),
+       Vec3(0, kPersonHeight * 0.95f, 0));
 
   parts.pivot = &Part(root, "WeaponPivot", Vec3(0.3f, 1.15f, 0.25f));
   parts.pivot->transform().SetLocalEulerAngles(settings.walkRot);
@@ -214,8 +215,7 @@ SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const Soldie
   shooter.shotPosition = *parts.gun.muzzle;
   shooter.shotParticle = *parts.gun.flash;
 
-  GameObject& sound = Part(root, "ShotSound", Vec3(0));
-  shooter.shotSound = sound.AddComponent<engine::AudioSource>(std::make_shared<engine::AudioClip>("Shot", 0.2f));
+  shooter.shotSound = root.AddComponent<engine::AudioSource>(std::make_shared<engine::AudioClip>("Shot", 0.2f));
   return parts;
 }
 
@@ -346,21 +346,21 @@ engine::Template EnemyTemplates::Car(const CarSettings& settings) {
     car.agent = Walker(root, settings.speed, 1.0f);
 
     auto& cabin = root.AddComponent<TentacleTarget>();
+    // The body that falls free when the cabin is grabbed; off until then, so that a hundred cars driving
+    // through a crowd add no broadphase queries.
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetIsKinematic(true);
+    body.SetEnabled(false);
     auto& hull = root.AddComponent<engine::BoxCollider>();
     hull.SetSize(Vec3(1.8f, 1.2f, 3.2f));
     hull.SetCenter(Vec3(0, 0.6f, 0));
     car.tentacleTargetCabin = cabin;
-    Draw(Part(root, "Hull", Vec3(0)), PrimitiveShape::Box, Vec3(1.8f, 0.8f, 3.2f), settings.name, settings.color,
-         Vec3(0, 0.5f, 0));
-    Draw(Part(root, "CabinTop", Vec3(0, 1.15f, 0.6f)), PrimitiveShape::Box, Vec3(1.6f, 0.6f, 1.4f),
-         settings.name + "Cabin", Darker(settings.color, 0.8f));
+    Draw(root, PrimitiveShape::Box, Vec3(1.8f, 0.8f, 3.2f), settings.name, settings.color, Vec3(0, 0.5f, 0));
+    Draw(root, PrimitiveShape::Box, Vec3(1.6f, 0.6f, 1.4f), settings.name + "Cabin", Darker(settings.color, 0.8f),
+         Vec3(0, 1.15f, 0.6f));
     for (float x : {-0.9f, 0.9f}) {
       for (float z : {-1.1f, 1.1f}) {
-        GameObject& wheel = Part(root, "Wheel", Vec3(x, 0.35f, z));
-        wheel.transform().SetLocalEulerAngles(Vec3(0, 0, 90));
-        Draw(wheel, PrimitiveShape::Cylinder, Vec3(0.7f, 0.3f, 0.7f), "Wheel", {0.1f, 0.1f, 0.1f, 1});
+        Draw(root, PrimitiveShape::Box, Vec3(0.3f, 0.7f, 0.7f), "Wheel", {0.1f, 0.1f, 0.1f, 1}, Vec3(x, 0.35f, z));
       }
     }
 
@@ -403,8 +403,7 @@ engine::Template EnemyTemplates::Helicopter(const HelicopterSettings& settings, 
     helicopter.brokenHelicopter = HelicopterWreck();
     EnemyAgent& walker = Walker(root, settings.speed, 1.0f);
     helicopter.agent = walker;
-    root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-    // The detector on the creature meets this volume under the helicopter.
+    // The detector on the creature (which has the body the contact needs) meets this volume under it.
     auto& shadow = root.AddComponent<engine::SphereCollider>();
     shadow.SetRadius(1.5f);
     shadow.SetCenter(Vec3(0, 1, 0));

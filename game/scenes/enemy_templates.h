@@ -8,8 +8,9 @@
 //   pooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet()));
 //
 // Every enemy root carries its kind's component, an EnemyAgent over a NavMeshAgent and a collider; all but
-// the helicopter carry a TentacleTarget on the root. Vehicles (cars, helicopters) carry a kinematic body;
-// people do not need one, since everything they meet through triggers has one. The paratrooper's agent
+// the helicopter carry a TentacleTarget on the root. Enemies carry no enabled rigid body: everything they
+// meet through triggers (tentacles, the creature, its detector, bullets) has one, and colliders without a
+// body stay out of the broadphase queries. The car's body is switched on when its cabin is grabbed. The paratrooper's agent
 // starts disabled (its descent enables it).
 #pragma once
 

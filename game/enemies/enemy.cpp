@@ -6,9 +6,11 @@
 #include "engine/log/log.h"
 #include "engine/math/math.h"
 #include "game/creature/player_movement.h"
+#include "game/enemies/bullet.h"
 #include "game/enemies/enemy_agent.h"
 #include "game/framework/delay_handler.h"
 #include "game/framework/observer.h"
+#include "game/spawning/object_pooler.h"
 
 namespace game {
 
@@ -48,6 +50,24 @@ void Enemy::AwaitAttackStep(float delay, std::function<void()> step) {
 float Enemy::DistanceToPlayer() const {
   engine::Transform* player = playerTransform.get();
   return player ? engine::math::Distance(transform().position(), player->position()) : 0.0f;
+}
+
+void Enemy::AwaitShotAtPlayer(float delay, std::function<void(engine::Vec3, float)> shot) {
+  if (!Observer::Instance().IsGameLaunched) return;
+  engine::Transform* player = playerTransform.get();
+  if (!player) return;
+  engine::Vec3 direction = player->position() - transform().position();
+  direction.y = 0;
+  float distance = DistanceToPlayer();
+  AwaitAttackStep(delay, [shot = std::move(shot), direction, distance] { shot(direction, distance); });
+}
+
+void Enemy::FireBullet(const engine::Ref<engine::Transform>& muzzle, float speed, engine::Vec3 direction) const {
+  engine::Vec3 at = muzzle ? muzzle->position() : transform().position();
+  engine::GameObject* made = ObjectPooler::Instance().SpawnObject(Bullet::kPoolTag, at, engine::math::Identity());
+  if (Bullet* bullet = made ? made->GetComponent<Bullet>() : nullptr) {
+    bullet->Init(speed, engine::math::NormalizedOrZero(direction), enemyType);
+  }
 }
 
 }  // namespace game

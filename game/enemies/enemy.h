@@ -14,6 +14,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/math/math.h"
 #include "game/enemies/enemy_type.h"
 
 namespace game {
@@ -47,6 +48,12 @@ class Enemy : public engine::Component {
   void AwaitAttackStep(float delay, std::function<void()> step);
   /// Straight-line distance to the creature (0 without one).
   float DistanceToPlayer() const;
+  /// A shooter's attack: samples the flat direction to the creature and the distance now, and hands them
+  /// to `shot` `delay` seconds later (an awaited attack step). Nothing before the try is launched.
+  void AwaitShotAtPlayer(float delay, std::function<void(engine::Vec3 direction, float distance)> shot);
+  /// A pooled "Bullet" made at the muzzle (this enemy's position without one) and sent along the flat
+  /// `direction` at `speed`, carrying this enemy's kind as the culprit.
+  void FireBullet(const engine::Ref<engine::Transform>& muzzle, float speed, engine::Vec3 direction) const;
 
  private:
   // Counts deactivations: an awaited step asked for in an earlier stay is stale.

@@ -51,23 +51,13 @@ void EnemyCar::AttackLoop() {
 }
 
 void EnemyCar::Attack() {
-  if (!Observer::Instance().IsGameLaunched) return;
-  engine::Transform* player = playerTransform.get();
-  if (!player) return;
-  engine::Vec3 direction = player->position() - transform().position();
-  direction.y = 0;
-  float distance = DistanceToPlayer();
-  AwaitAttackStep(kShotDelay, [this, direction, distance] { Shoot(direction, distance); });
+  AwaitShotAtPlayer(kShotDelay, [this](engine::Vec3 direction, float distance) { Shoot(direction, distance); });
 }
 
 void EnemyCar::Shoot(engine::Vec3 direction, float distance) {
   if (distance < stopShotDistance) return;
   Recoil();
-  engine::Vec3 muzzle = shotPosition ? shotPosition->position() : transform().position();
-  engine::GameObject* made = ObjectPooler::Instance().SpawnObject(Bullet::kPoolTag, muzzle, engine::math::Identity());
-  if (Bullet* bullet = made ? made->GetComponent<Bullet>() : nullptr) {
-    bullet->Init(bulletSpeed, engine::math::NormalizedOrZero(direction), enemyType);
-  }
+  FireBullet(shotPosition, bulletSpeed, direction);
   if (shotParticle) shotParticle->PlayStayOnPosition();
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/text_format.h"
 #include "engine/core/world.h"
 #include "engine/log/file_log_sink.h"
 #include "engine/log/log.h"
@@ -16,12 +17,6 @@ namespace app {
 namespace {
 
 constexpr double kFrameTime = 1.0 / 60.0;
-
-std::string Fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 }  // namespace
 
@@ -55,7 +50,7 @@ DemoCommand::Outcome DemoCommand::Run(const Options& options) {
   outcome.report = *report;
   outcome.finished = report->levelsCompleted >= options.levelsToPlay;
   if (!outcome.finished) {
-    engine::Log::Error("Demo: gave up after " + Fixed(outcome.seconds, 1) + " s with " +
+    engine::Log::Error("Demo: gave up after " + FormatFixed(outcome.seconds, 1) + " s with " +
                        std::to_string(report->levelsCompleted) + " of " +
                        std::to_string(options.levelsToPlay) + " levels done");
   }
@@ -68,9 +63,9 @@ void DemoCommand::PrintSummary(const Options& options, const Outcome& outcome, s
     std::string scene = won.sceneName;
     scene.resize(std::max<size_t>(scene.size(), 14), ' ');
     out << "  level " << won.displayNumber << "  " << scene << "  " << won.eaten << " eaten, won in "
-        << Fixed(won.tryTime, 1) << " s\n";
+        << FormatFixed(won.tryTime, 1) << " s\n";
   }
-  out << outcome.report.wins.size() << " levels won in " << Fixed(outcome.seconds, 1) << " s of game time ("
+  out << outcome.report.wins.size() << " levels won in " << FormatFixed(outcome.seconds, 1) << " s of game time ("
       << outcome.frames << " frames).";
   if (outcome.finished) {
     out << " Next run starts at level " << outcome.report.nextDisplayNumber << ", scene '"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "app/text_format.h"
 #include "engine/core/world.h"
 #include "engine/log/file_log_sink.h"
 #include "engine/log/log.h"
@@ -22,17 +23,11 @@ namespace {
 
 constexpr double kFrameTime = 1.0 / 60.0;
 
-std::string Fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
 std::string TryLine(const game::TryReport& r) {
   return "try " + std::to_string(r.tryNumber) + ": level " + std::to_string(r.displayLevel) + " " + r.sceneName +
          " " + (r.won ? "won" : "lost") + ", eaten " + std::to_string(r.eaten) + "/" + std::to_string(r.quota) +
          ", coins " + std::to_string(r.coins) + ", health " + std::to_string(r.healthLeft) + ", time " +
-         Fixed(r.gameSeconds, 1) + " s, killer " + r.killer;
+         FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer;
 }
 
 struct Tally {
@@ -80,8 +75,8 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
       auto now = std::chrono::steady_clock::now();
       double tryWall = std::chrono::duration<double>(now - tryWallStart).count();
       tryWallStart = now;
-      err << "sim: try " << report.tryNumber << " (" << report.sceneName << ") " << Fixed(report.gameSeconds, 1)
-          << " game s in " << Fixed(tryWall, 3) << " wall s, " << Fixed(tryWall > 0 ? report.gameSeconds / tryWall : 0, 0)
+      err << "sim: try " << report.tryNumber << " (" << report.sceneName << ") " << FormatFixed(report.gameSeconds, 1)
+          << " game s in " << FormatFixed(tryWall, 3) << " wall s, " << FormatFixed(tryWall > 0 ? report.gameSeconds / tryWall : 0, 0)
           << " game s per wall s\n";
       ++tally.tries;
       tally.won += report.won ? 1 : 0;
@@ -109,8 +104,8 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
   out << "summary: " << tally.tries << " tries, " << tally.won << " won, " << (tally.tries - tally.won)
       << " lost, coins " << tally.coins << ", last level " << tally.lastLevel << ", next level "
       << prefs->GetInt("CurrentDisplayLevelNumber", 1) << "\n";
-  err << "sim: " << frames << " frames, " << Fixed(gameSeconds, 1) << " game s in " << Fixed(wall, 2) << " wall s ("
-      << Fixed(wall > 0 ? gameSeconds / wall : 0, 1) << " game s per wall s)\n";
+  err << "sim: " << frames << " frames, " << FormatFixed(gameSeconds, 1) << " game s in " << FormatFixed(wall, 2) << " wall s ("
+      << FormatFixed(wall > 0 ? gameSeconds / wall : 0, 1) << " game s per wall s)\n";
   return 0;
 }
 

@@ -3,11 +3,9 @@
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "game/creature/tentacle_target.h"
-#include "game/enemies/bullet.h"
 #include "game/enemies/enemy_agent.h"
 #include "game/enemies/particle_emitter.h"
 #include "game/framework/observer.h"
-#include "game/spawning/object_pooler.h"
 
 namespace game {
 

@@ -6,12 +6,10 @@
 #include "engine/tween/tweens.h"
 #include "game/creature/audio_manager.h"
 #include "game/creature/tentacle_target.h"
-#include "game/enemies/bullet.h"
 #include "game/enemies/enemy_agent.h"
 #include "game/enemies/enemy_animator_params.h"
 #include "game/enemies/particle_emitter.h"
 #include "game/framework/observer.h"
-#include "game/spawning/object_pooler.h"
 
 namespace game {
 

@@ -3,11 +3,9 @@
 #include <memory>
 
 #include "engine/core/world.h"
-#include "engine/effects/particle_system.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/creature/player_movement.h"
@@ -20,6 +18,7 @@
 #include "game/framework/delay_handler.h"
 #include "game/framework/observer.h"
 #include "game/scenes/enemy_templates.h"
+#include "game/scenes/helicopter_detector_rig.h"
 #include "game/spawning/object_pooler.h"
 
 namespace game {
@@ -74,31 +73,8 @@ void EnemyArena::BuildTapMiniGame(engine::World& world) {
 }
 
 void EnemyArena::BuildDetector(engine::World& world, const ArenaSettings& settings) {
-  engine::Transform& creature = rig.root->transform();
-  engine::ParticleSettings spout;
-  spout.emissionRate = 60;
-  spout.lifetime = 0.8f;
-  spout.startSpeed = 2;
-  spout.startSize = 0.5f;
-  spout.shapeRadius = 0.6f;
-  spout.startColor = {0.75f, 0.8f, 0.85f, 0.8f};
-  spout.endColor = {0.6f, 0.65f, 0.7f, 0};
-  spout.simulationSpace = engine::ParticleSpace::Local;
-  engine::GameObject& tornadoObject = world.CreateObject("Tornado", &creature);
-  tornadoObject.transform().SetLocalPosition({0, 1, 0});
-  tornado = tornadoObject.AddComponent<engine::ParticleSystem>(spout);
-  tornadoObject.SetActive(false);
-
-  engine::GameObject& sensor = world.CreateObject("HelicopterDetector", &creature);
-  auto& volume = sensor.AddComponent<engine::SphereCollider>();
-  volume.SetIsTrigger(true);
-  volume.SetRadius(settings.detectorRadius);
-  volume.SetCenter({0, 1, 0});
-  auto& found = sensor.AddComponent<HelicopterDetector>();
-  found.tapCountToDestroy = settings.tapCountToDestroy;
-  found.tornado = tornado;
-  found.playerMovement = rig.movement;
-  detector = found;
+  detector = HelicopterDetectorRig::Build(world, rig, settings.tapCountToDestroy, settings.detectorRadius);
+  tornado = detector->tornado;
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/effects/particle_system.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/log/log.h"
@@ -12,7 +11,6 @@
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/ui/joystick.h"
 #include "game/content/game_content.h"
 #include "game/creature/health_view.h"
@@ -21,7 +19,6 @@
 #include "game/economy/coin_animator.h"
 #include "game/economy/player_wallet.h"
 #include "game/enemies/enemy_layers.h"
-#include "game/enemies/helicopter_detector.h"
 #include "game/framework/delay_handler.h"
 #include "game/framework/finish.h"
 #include "game/framework/input_manager.h"
@@ -29,6 +26,7 @@
 #include "game/framework/observer.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/enemy_templates.h"
+#include "game/scenes/helicopter_detector_rig.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/level_bounds.h"
 #include "game/spawning/enemy_spawner.h"
@@ -125,33 +123,6 @@ void BuildHider(engine::World& world, const Hud& hud, const CreatureRig& rig) {
   hider.joystick = hud.joystick ? &hud.joystick->gameObject() : nullptr;
 }
 
-void BuildHelicopterDetector(engine::World& world, const LevelContent& level, const CreatureRig& rig) {
-  engine::Transform& creature = rig.root->transform();
-  engine::ParticleSettings spout;
-  spout.emissionRate = 70;
-  spout.lifetime = 0.8f;
-  spout.startSpeed = 2.5f;
-  spout.startSize = 0.55f;
-  spout.shapeRadius = 0.6f;
-  spout.startColor = {0.75f, 0.8f, 0.85f, 0.8f};
-  spout.endColor = {0.6f, 0.65f, 0.7f, 0};
-  spout.simulationSpace = engine::ParticleSpace::Local;
-  GameObject& tornado = world.CreateObject("Tornado", &creature);
-  tornado.transform().SetLocalPosition({0, 1, 0});
-  auto& tornadoParticles = tornado.AddComponent<engine::ParticleSystem>(spout);
-  tornado.SetActive(false);
-
-  GameObject& sensor = world.CreateObject("HelicopterDetector", &creature);
-  auto& volume = sensor.AddComponent<engine::SphereCollider>();
-  volume.SetIsTrigger(true);
-  volume.SetRadius(2.5f);
-  volume.SetCenter({0, 1, 0});
-  auto& detector = sensor.AddComponent<HelicopterDetector>();
-  detector.tapCountToDestroy = level.tapCountToDestroy;
-  detector.tornado = tornadoParticles;
-  detector.playerMovement = rig.movement;
-}
-
 void BuildSpawners(engine::World& world, const LevelContent& level) {
   for (size_t i = 0; i < level.startSpawners.size(); ++i) {
     const StartSpawnerContent& spec = level.startSpawners[i];
@@ -217,7 +188,7 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
   bounds.held = rig.root->transform();
   bounds.halfSize = level.groundSize * 0.5f;
-  BuildHelicopterDetector(world, level, rig);
+  HelicopterDetectorRig::Build(world, rig, level.tapCountToDestroy, 2.5f);
   BuildSpawners(world, level);
   BuildPlaced(content, level);
   BuildFinishLine(world, level);

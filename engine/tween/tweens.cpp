@@ -22,16 +22,16 @@ struct TransformTween {
   bool snapping = false;
 };
 
-Tween Start(Transform& transform, float duration, const TransformTween& spec) {
+Tween Start(Transform& transform, float duration, const TransformTween& request) {
   TweenSystem& system = Tweens::System();
-  TweenRecord& record = system.Create(spec.kind, duration);
+  TweenRecord& record = system.Create(request.kind, duration);
   record.transform = &transform;
   record.subject = TokenHandle(transform.lifeToken());
   record.target = &transform;
-  record.to = spec.to;
-  record.shape = spec.shape;
-  record.axis = spec.axis;
-  record.snapping = spec.snapping;
+  record.to = request.to;
+  record.shape = request.shape;
+  record.axis = request.axis;
+  record.snapping = request.snapping;
   return {system, TweenSystem::IdOf(record)};
 }
 

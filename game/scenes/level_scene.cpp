@@ -86,14 +86,14 @@ void BuildGround(engine::World& world, const LevelContent& level) {
   ground.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Plane, Vec3(size.x, 1, size.z),
                                             engine::Material{"Ground", level.groundColor, false});
   for (size_t i = 0; i < level.obstacles.size(); ++i) {
-    const ObstacleContent& spec = level.obstacles[i];
+    const ObstacleContent& entry = level.obstacles[i];
     GameObject& block = world.CreateObject("Obstacle" + std::to_string(i));
-    block.transform().SetPosition(spec.center + Vec3(0, spec.size.y * 0.5f, 0));
-    block.transform().SetEulerAngles({0, spec.yaw, 0});
-    block.AddComponent<engine::NavMeshObstacle>(spec.size);
-    block.AddComponent<engine::BoxCollider>().SetSize(spec.size);
-    block.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Box, spec.size,
-                                             engine::Material{"Obstacle", spec.color, false});
+    block.transform().SetPosition(entry.center + Vec3(0, entry.size.y * 0.5f, 0));
+    block.transform().SetEulerAngles({0, entry.yaw, 0});
+    block.AddComponent<engine::NavMeshObstacle>(entry.size);
+    block.AddComponent<engine::BoxCollider>().SetSize(entry.size);
+    block.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Box, entry.size,
+                                             engine::Material{"Obstacle", entry.color, false});
   }
 }
 
@@ -125,29 +125,29 @@ void BuildHider(engine::World& world, const Hud& hud, const CreatureRig& rig) {
 
 void BuildSpawners(engine::World& world, const LevelContent& level) {
   for (size_t i = 0; i < level.startSpawners.size(); ++i) {
-    const StartSpawnerContent& spec = level.startSpawners[i];
+    const StartSpawnerContent& entry = level.startSpawners[i];
     auto& spawner = world.CreateObject("StartSpawner" + std::to_string(i)).AddComponent<StartSpawner>();
-    spawner.enemyPoolTag = spec.pool;
-    spawner.count = spec.count;
-    spawner.randomOffset = spec.randomOffset;
-    spawner.spawnDistanceX = spec.spawnDistanceX;
-    spawner.spawnDistanceZ = spec.spawnDistanceZ;
-    spawner.spawnDistanceMultiplier = spec.spawnDistanceMultiplier;
+    spawner.enemyPoolTag = entry.pool;
+    spawner.count = entry.count;
+    spawner.randomOffset = entry.randomOffset;
+    spawner.spawnDistanceX = entry.spawnDistanceX;
+    spawner.spawnDistanceZ = entry.spawnDistanceZ;
+    spawner.spawnDistanceMultiplier = entry.spawnDistanceMultiplier;
   }
   std::vector<SpawnerProgress> listed;
   for (size_t i = 0; i < level.enemySpawners.size(); ++i) {
-    const EnemySpawnerContent& spec = level.enemySpawners[i];
+    const EnemySpawnerContent& entry = level.enemySpawners[i];
     auto& spawner = world.CreateObject("EnemySpawner" + std::to_string(i)).AddComponent<EnemySpawner>();
-    spawner.enemyPoolTag = spec.pool;
-    spawner.randomOffset = spec.randomOffset;
-    spawner.spawnDistanceX = spec.spawnDistanceX;
-    spawner.spawnDistanceZ = spec.spawnDistanceZ;
-    spawner.spawnDistanceMultiplier = spec.spawnDistanceMultiplier;
-    spawner.spawnPeriod = spec.spawnPeriod;
-    spawner.decreaseStep = spec.decreaseStep;
-    spawner.minPeriod = spec.minPeriod;
-    spawner.maxEnemyCount = spec.maxEnemyCount;
-    listed.push_back(SpawnerProgress{spawner, spec.eatCountToSpawn});
+    spawner.enemyPoolTag = entry.pool;
+    spawner.randomOffset = entry.randomOffset;
+    spawner.spawnDistanceX = entry.spawnDistanceX;
+    spawner.spawnDistanceZ = entry.spawnDistanceZ;
+    spawner.spawnDistanceMultiplier = entry.spawnDistanceMultiplier;
+    spawner.spawnPeriod = entry.spawnPeriod;
+    spawner.decreaseStep = entry.decreaseStep;
+    spawner.minPeriod = entry.minPeriod;
+    spawner.maxEnemyCount = entry.maxEnemyCount;
+    listed.push_back(SpawnerProgress{spawner, entry.eatCountToSpawn});
   }
   if (level.useSpawnersManager) world.CreateObject("SpawnersManager").AddComponent<SpawnersManager>().spawners = listed;
 }

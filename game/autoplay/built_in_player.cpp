@@ -58,6 +58,7 @@ void BuiltInPlayer::EnterScene(engine::World& world) {
   phase_ = Phase::Waiting;
   targets_.clear();
   threats_.clear();
+  tapMiniGame_ = nullptr;
   nextScan_ = nextTap_ = nextStartPress_ = 0;
   movedOnDirectly_ = false;
   hub_ = world.FindObjectOfType<Observer>();
@@ -138,7 +139,7 @@ engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature) const {
     engine::Vec3 offset = target->transform().position() - creature;
     float distance = glm::length(engine::Vec2(offset.x, offset.z));
     // Eating an attacker close by ends its attacks: it counts as nearer than it is.
-    float score = IsDangerous(*target) && distance < settings_.huntAttackersWithin ? distance * 0.5f : distance;
+    float score = distance < settings_.huntAttackersWithin && IsDangerous(*target) ? distance * 0.5f : distance;
     if (cautious && InShootersReach(target->transform().position())) score += 1000;
     if (score < nearestDistance) {
       nearestDistance = score;
@@ -168,13 +169,14 @@ engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature) const {
 }
 
 void BuiltInPlayer::TapMiniGameIfShown(engine::World& world) {
-  if (world.time().unscaledTime() < nextTap_) return;
-  for (TapMiniGame* game : world.FindObjectsOfType<TapMiniGame>()) {
-    if (game->button && game->button->gameObject().activeInHierarchy()) {
-      engine::UiDriver(world).Tap(*game->button);
-      nextTap_ = world.time().unscaledTime() + settings_.tapInterval;
-      return;
-    }
+  // The mini game pauses the game while it shows; otherwise its overlay is inactive and not looked for.
+  if (!hub_->IsGamePaused || world.time().unscaledTime() < nextTap_) return;
+  if (!tapMiniGame_ || !tapMiniGame_->gameObject().activeInHierarchy())
+    tapMiniGame_ = world.FindObjectOfType<TapMiniGame>();
+  TapMiniGame* game = tapMiniGame_.get();
+  if (game && game->button && game->button->gameObject().activeInHierarchy()) {
+    engine::UiDriver(world).Tap(*game->button);
+    nextTap_ = world.time().unscaledTime() + settings_.tapInterval;
   }
 }
 

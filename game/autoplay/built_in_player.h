@@ -32,6 +32,7 @@ namespace game {
 class Observer;
 class PlayerMovement;
 class Health;
+class TapMiniGame;
 class TentacleTarget;
 
 class BuiltInPlayer {
@@ -89,6 +90,8 @@ class BuiltInPlayer {
   engine::Ref<Health> health_;
   int startingHealth_ = 1;
   std::vector<engine::Ref<TentacleTarget>> targets_;
+  // The HUD's mini game, looked up only while the game is paused (a lookup scans every component).
+  engine::Ref<TapMiniGame> tapMiniGame_;
   struct Threat {
     engine::Ref<engine::Transform> transform;
     float range;

@@ -11,6 +11,7 @@
 #include "game/autoplay/built_in_player.h"
 #include "game/content/game_content.h"
 #include "game/creature/health.h"
+#include "game/enemies/helicopter_enemy.h"
 #include "game/economy/player_wallet.h"
 #include "game/framework/observer.h"
 #include "game/framework/start_on_click.h"
@@ -114,6 +115,42 @@ TEST(LevelScenes, ATryLostAmongSoldiersEndsSevenTenthsOfASecondAfterTheDeathAndA
   EXPECT_FALSE(game.Hub().IsGameLaunched) << "a fresh try";
   EXPECT_EQ(game.Hub().EatenCount(), 0);
   EXPECT_EQ(Templates::PlayerWallet::Instance().GetCurrencyCurrentValue("Coin"), 9);
+}
+
+// A level with one helicopter coming for a creature that survives its paratroopers.
+std::shared_ptr<const GameContent> HelipadContent() {
+  auto content = std::make_shared<GameContent>(*ShippedContent());
+  LevelContent helipad = content->levels[0];
+  helipad.sceneName = "Helipad";
+  helipad.creature.health = 1000;
+  helipad.pools = {"Helicopter"};
+  helipad.startSpawners.clear();
+  helipad.enemySpawners.clear();
+  helipad.placed = {{"Helicopter", {0, 0, 14}, 0}};
+  content->levels.push_back(helipad);
+  auto queue = std::make_shared<LevelsQueue>(*content->queue);
+  queue->levels.push_back({"Helipad", true});
+  content->queue = queue;
+  return content;
+}
+
+TEST(LevelScenes, TheBuiltInPlayerTapsAHelicopterDown) {
+  GameWorld game(HelipadContent());
+  game.test.LoadScene("Helipad");
+  game.test.Step();
+  auto helicopters = game.test.world().FindObjectsOfType<HelicopterEnemy>();
+  ASSERT_EQ(helicopters.size(), 1u);
+  engine::GameObject& helicopter = helicopters[0]->gameObject();
+  BuiltInPlayer player;
+  bool paused = false;
+  for (int frame = 0; frame < 60 * 60 && helicopter.activeSelf(); ++frame) {
+    player.Tick(game.test.world());
+    game.test.Step();
+    paused = paused || game.Hub().IsGamePaused;
+  }
+  EXPECT_TRUE(paused) << "the encounter pauses the game";
+  EXPECT_FALSE(helicopter.activeSelf()) << "the taps destroy the helicopter";
+  EXPECT_FALSE(game.Hub().IsGamePaused) << "and the game goes on";
 }
 
 std::vector<std::string> PlayThrough(GameWorld& game, int levels) {

@@ -55,11 +55,12 @@ class Collider : public Component {
   uint32_t slot_ = 0;
   // Creation order among all colliders; orders trigger pairs. Wraps only after 2^32 colliders.
   uint32_t serial_;
-  // The physics world's record of which body this collider belongs to, and of the hierarchy and body set
-  // that answer was found for.
+  // The physics world's record of which body this collider belongs to, with the hierarchy and the body
+  // registration that answer was found for. A body added over the collider clears bodyKnown_.
   mutable uint64_t chainSignature_ = 0;
-  mutable uint32_t bodyVersion_ = 0;
+  mutable uint32_t bodyStamp_ = 0;
   mutable int32_t bodySlot_ = -1;
+  mutable bool bodyKnown_ = false;
   bool reportedBadShape_ = false;
   bool isTrigger_ = false;
 };

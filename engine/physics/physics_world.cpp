@@ -147,7 +147,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   if (++nextStamp_ == 0) nextStamp_ = 1;  // 0 never names a registration
   collider.physics_ = this;
   collider.slot_ = slot;
-  collider.bodyVersion_ = 0;  // look the body up afresh
+  collider.bodyKnown_ = false;  // look the body up afresh
   ++colliderCount_;
 }
 
@@ -167,6 +167,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     slot = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(nullptr);
     bodyIsDynamic_.push_back(0);
+    bodyStamps_.push_back(0);
   } else {
     slot = freeBodySlots_.back();
     freeBodySlots_.pop_back();
@@ -176,11 +177,19 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   body.physics_ = this;
   body.slot_ = slot;
   ++bodyCount_;
-  ++bodyVersion_;
+  ++bodyStamps_[slot];
   auto [entry, added] = bodyByObject_.emplace(&body.gameObject(), static_cast<int32_t>(slot));
-  if (!added) {
+  if (added) {
+    ForgetBodyLookups(body.transform());
+  } else {
     Log::Warning("physics: '" + body.name() + "' has more than one rigid body; its colliders use the first");
   }
+}
+
+void PhysicsWorld::ForgetBodyLookups(const Transform& top) {
+  // Only colliders at or under the new body's object can belong to it; the rest keep their answers.
+  for (Collider* collider : top.gameObject().GetComponents<Collider>()) collider->bodyKnown_ = false;
+  for (const Transform* child : top.children()) ForgetBodyLookups(*child);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
@@ -190,7 +199,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   freeBodySlots_.push_back(body.slot_);
   body.physics_ = nullptr;
   --bodyCount_;
-  ++bodyVersion_;
+  // Colliders that found this body see the new stamp and look again.
+  ++bodyStamps_[body.slot_];
   auto entry = bodyByObject_.find(&body.gameObject());
   if (entry == bodyByObject_.end() || entry->second != slot) return;
   bodyByObject_.erase(entry);
@@ -205,8 +215,10 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 
 int32_t PhysicsWorld::BodySlotOf(const Collider& collider) {
   uint64_t signature = ChainSignature(collider.transform());
-  if (collider.bodyVersion_ == bodyVersion_ && collider.chainSignature_ == signature)
+  if (collider.bodyKnown_ && collider.chainSignature_ == signature &&
+      (collider.bodySlot_ < 0 || bodyStamps_[static_cast<size_t>(collider.bodySlot_)] == collider.bodyStamp_)) {
     return collider.bodySlot_;
+  }
   int32_t found = -1;
   if (!bodyByObject_.empty()) {
     for (const Transform* t = &collider.transform(); t && found < 0; t = t->parent()) {
@@ -215,8 +227,9 @@ int32_t PhysicsWorld::BodySlotOf(const Collider& collider) {
     }
   }
   collider.chainSignature_ = signature;
-  collider.bodyVersion_ = bodyVersion_;
+  collider.bodyKnown_ = true;
   collider.bodySlot_ = found;
+  collider.bodyStamp_ = found >= 0 ? bodyStamps_[static_cast<size_t>(found)] : 0;
   return found;
 }
 

@@ -72,6 +72,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 class World;
 
 class PhysicsWorld final : public WorldSystem {
@@ -152,6 +153,7 @@ class PhysicsWorld final : public WorldSystem {
   void RemoveCollider(Collider& collider);
   void AddBody(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
+  void ForgetBodyLookups(const Transform& top);
   void BodyKindChanged(Rigidbody& body);
   Rigidbody* AttachedBody(const Collider& collider);
   int32_t BodySlotOf(const Collider& collider);
@@ -179,12 +181,12 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<uint32_t> freeColliderSlots_;
   std::vector<Rigidbody*> bodies_;
   std::vector<uint8_t> bodyIsDynamic_;  // beside bodies_, so the gathering loop need not visit the bodies
+  std::vector<uint32_t> bodyStamps_;    // beside bodies_: changes with every registration in the slot
   std::vector<uint32_t> freeBodySlots_;
   std::unordered_map<const GameObject*, int32_t> bodyByObject_;
   size_t colliderCount_ = 0;
   size_t bodyCount_ = 0;
   uint32_t nextStamp_ = 1;
-  uint32_t bodyVersion_ = 1;  // changes with every body added or removed
   bool stepping_ = false;
 
   // Scratch of the current step, kept to avoid allocations. The step arrays hold the colliders without a

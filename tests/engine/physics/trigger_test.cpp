@@ -263,6 +263,37 @@ TEST_F(TriggerTest, ReparentingUnderABodyMakesAColliderCount) {
   EXPECT_THAT(calls.entries(), ElementsAre("Zone.Exit(Part)", "Part.Exit(Zone)"));
 }
 
+// A collider belongs to the nearest body on its object or its ancestors, whatever came and went before.
+TEST_F(TriggerTest, AColliderBelongsToTheNearestBodyAsBodiesComeAndGo) {
+  GameObject& root = Object("Root", {0, 0, 0}, Body::Kinematic);
+  GameObject& middle = Object("Middle", {0, 0, 0}, Body::None, &root.transform());
+  GameObject& part = Sphere("Part", {0, 0, 0}, 0.5f, true, Body::None, &middle.transform());
+  GameObject& bystander = Sphere("Bystander", {9, 0, 0}, 0.5f, true, Body::Kinematic);
+  auto& collider = *part.GetComponent<Collider>();
+  Rigidbody* rootBody = root.GetComponent<Rigidbody>();
+  Rigidbody* bystanderBody = bystander.GetComponent<Rigidbody>();
+  auto belongs = [&] {
+    test.Step();
+    return collider.attachedRigidbody();
+  };
+  EXPECT_EQ(belongs(), rootBody);
+
+  auto& middleBody = middle.AddComponent<Rigidbody>();
+  EXPECT_EQ(belongs(), &middleBody) << "a body added between takes over";
+  bystanderBody->SetEnabled(false);
+  bystanderBody->SetEnabled(true);
+  EXPECT_EQ(belongs(), &middleBody) << "bodies elsewhere change nothing";
+  rootBody->SetEnabled(false);
+  EXPECT_EQ(belongs(), &middleBody) << "a farther body leaving changes nothing";
+  middleBody.SetEnabled(false);
+  Object("Other", {20, 0, 0}, Body::Kinematic);  // takes the slot the middle body left
+  EXPECT_EQ(belongs(), nullptr) << "a body that left is forgotten, even when its slot is taken again";
+  rootBody->SetEnabled(true);
+  EXPECT_EQ(belongs(), rootBody);
+  world().Destroy(*rootBody);
+  EXPECT_EQ(belongs(), nullptr);
+}
+
 TEST_F(TriggerTest, MovingBodiesEnterAndLeaveZonesAlongTheirWay) {
   physics().SetGravity({0, 0, 0});
   physics().SetGroundEnabled(false);

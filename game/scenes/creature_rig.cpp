@@ -50,7 +50,7 @@ struct SkinLook {
 };
 
 constexpr SkinLook kLooks[CreatureRig::kSkinCount] = {
-    {SkinType::Default, {0.2f, 0.55f, 0.95f, 1}, {0.15f, 0.42f, 0.85f, 1}},
+    {SkinType::Default, {0.1f, 0.82f, 0.85f, 1}, {0.05f, 0.66f, 0.72f, 1}},
     {SkinType::Pink, {0.95f, 0.5f, 0.7f, 1}, {0.9f, 0.4f, 0.6f, 1}},
     {SkinType::Steampunk, {0.7f, 0.55f, 0.3f, 1}, {0.45f, 0.35f, 0.2f, 1}},
     {SkinType::Monster, {0.45f, 0.25f, 0.6f, 1}, {0.35f, 0.15f, 0.5f, 1}},

@@ -158,15 +158,19 @@ ObstacleContent ReadObstacle(const ContentReader& in) {
   return obstacle;
 }
 
+void ReadSpawnDistances(const ContentReader& in, SpawnPlacementContent& spawner) {
+  spawner.randomOffset = in.Number("randomOffset", 0, 0, 100);
+  spawner.spawnDistanceX = in.Number("spawnDistanceX", 0, kBig);
+  spawner.spawnDistanceZ = in.Number("spawnDistanceZ", 0, kBig);
+  spawner.spawnDistanceMultiplier = in.Number("spawnDistanceMultiplier", 1, 0, 100);
+}
+
 StartSpawnerContent ReadStartSpawner(const ContentReader& in) {
   in.ExpectOnlyKeys({"pool", "count", "randomOffset", "spawnDistanceX", "spawnDistanceZ", "spawnDistanceMultiplier"});
   StartSpawnerContent spawner;
   spawner.pool = in.String("pool");
   spawner.count = in.Integer("count", 0, 500);
-  spawner.randomOffset = in.Number("randomOffset", 0, 0, 100);
-  spawner.spawnDistanceX = in.Number("spawnDistanceX", 0, kBig);
-  spawner.spawnDistanceZ = in.Number("spawnDistanceZ", 0, kBig);
-  spawner.spawnDistanceMultiplier = in.Number("spawnDistanceMultiplier", 1, 0, 100);
+  ReadSpawnDistances(in, spawner);
   return spawner;
 }
 
@@ -175,10 +179,7 @@ EnemySpawnerContent ReadEnemySpawner(const ContentReader& in) {
                      "spawnPeriod", "decreaseStep", "minPeriod", "maxEnemyCount", "eatCountToSpawn"});
   EnemySpawnerContent spawner;
   spawner.pool = in.String("pool");
-  spawner.randomOffset = in.Number("randomOffset", 0, 0, 100);
-  spawner.spawnDistanceX = in.Number("spawnDistanceX", 0, kBig);
-  spawner.spawnDistanceZ = in.Number("spawnDistanceZ", 0, kBig);
-  spawner.spawnDistanceMultiplier = in.Number("spawnDistanceMultiplier", 1, 0, 100);
+  ReadSpawnDistances(in, spawner);
   spawner.spawnPeriod = in.Number("spawnPeriod", 0.01f, 600);
   spawner.decreaseStep = in.Number("decreaseStep", 0, 0, 600);
   spawner.minPeriod = in.Number("minPeriod", 0.01f, 600);

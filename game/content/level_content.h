@@ -20,21 +20,20 @@ struct ObstacleContent {
   engine::Color color{0.55f, 0.57f, 0.62f, 1};
 };
 
-struct StartSpawnerContent {
+/// What both kinds of spawner share: the pool they draw from and where around the creature they place.
+struct SpawnPlacementContent {
   std::string pool;
-  int count = 0;
   float randomOffset = 0;
   float spawnDistanceX = 0;
   float spawnDistanceZ = 0;
   float spawnDistanceMultiplier = 1;
 };
 
-struct EnemySpawnerContent {
-  std::string pool;
-  float randomOffset = 0;
-  float spawnDistanceX = 0;
-  float spawnDistanceZ = 0;
-  float spawnDistanceMultiplier = 1;
+struct StartSpawnerContent : SpawnPlacementContent {
+  int count = 0;
+};
+
+struct EnemySpawnerContent : SpawnPlacementContent {
   float spawnPeriod = 1;
   float decreaseStep = 0;
   float minPeriod = 0.2f;

@@ -123,26 +123,28 @@ void BuildHider(engine::World& world, const Hud& hud, const CreatureRig& rig) {
   hider.joystick = hud.joystick ? &hud.joystick->gameObject() : nullptr;
 }
 
+// Start spawners and enemy spawners take their pool and placement alike.
+template <class Spawner>
+void Place(Spawner& spawner, const SpawnPlacementContent& entry) {
+  spawner.enemyPoolTag = entry.pool;
+  spawner.randomOffset = entry.randomOffset;
+  spawner.spawnDistanceX = entry.spawnDistanceX;
+  spawner.spawnDistanceZ = entry.spawnDistanceZ;
+  spawner.spawnDistanceMultiplier = entry.spawnDistanceMultiplier;
+}
+
 void BuildSpawners(engine::World& world, const LevelContent& level) {
   for (size_t i = 0; i < level.startSpawners.size(); ++i) {
     const StartSpawnerContent& entry = level.startSpawners[i];
     auto& spawner = world.CreateObject("StartSpawner" + std::to_string(i)).AddComponent<StartSpawner>();
-    spawner.enemyPoolTag = entry.pool;
+    Place(spawner, entry);
     spawner.count = entry.count;
-    spawner.randomOffset = entry.randomOffset;
-    spawner.spawnDistanceX = entry.spawnDistanceX;
-    spawner.spawnDistanceZ = entry.spawnDistanceZ;
-    spawner.spawnDistanceMultiplier = entry.spawnDistanceMultiplier;
   }
   std::vector<SpawnerProgress> listed;
   for (size_t i = 0; i < level.enemySpawners.size(); ++i) {
     const EnemySpawnerContent& entry = level.enemySpawners[i];
     auto& spawner = world.CreateObject("EnemySpawner" + std::to_string(i)).AddComponent<EnemySpawner>();
-    spawner.enemyPoolTag = entry.pool;
-    spawner.randomOffset = entry.randomOffset;
-    spawner.spawnDistanceX = entry.spawnDistanceX;
-    spawner.spawnDistanceZ = entry.spawnDistanceZ;
-    spawner.spawnDistanceMultiplier = entry.spawnDistanceMultiplier;
+    Place(spawner, entry);
     spawner.spawnPeriod = entry.spawnPeriod;
     spawner.decreaseStep = entry.decreaseStep;
     spawner.minPeriod = entry.minPeriod;

@@ -310,21 +310,26 @@ void ReportBare(benchmark::State& state, double frames, double detour) {
   state.counters["detour_share"] = detour / frames;
 }
 
-// The second argument is the avoidance quality: 0 none, 1 low (the engine's default), 2 medium, 3 high.
-void BM_DetourAlone(benchmark::State& state) {
-  CrowdSettings settings;
-  settings.avoidance = static_cast<AvoidanceQuality>(state.range(1));
+// Times a bare Detour crowd of state.range(0) agents, stepped one frame at a time by `step`.
+void RunBare(benchmark::State& state, const CrowdSettings& settings, double (BareChase::*step)(double&)) {
   BareChase bare(static_cast<int>(state.range(0)), settings);
   double detour = 0, frames = 0;
   for (int i = 0; i < kWarmUpFrames; ++i)
-    bare.Frame(detour);
+    (bare.*step)(detour);
   detour = 0;
   for (auto _ : state) {
-    double frame = bare.Frame(detour);
+    double frame = (bare.*step)(detour);
     state.SetIterationTime(frame / 1000.0);
     frames += frame;
   }
   ReportBare(state, frames, detour);
+}
+
+// The second argument is the avoidance quality: 0 none, 1 low (the engine's default), 2 medium, 3 high.
+void BM_DetourAlone(benchmark::State& state) {
+  CrowdSettings settings;
+  settings.avoidance = static_cast<AvoidanceQuality>(state.range(1));
+  RunBare(state, settings, &BareChase::Frame);
 }
 BENCHMARK(BM_DetourAlone)
     ->Args({500, 0})
@@ -340,17 +345,7 @@ void BM_DetourDefault(benchmark::State& state) {
   settings.avoidance = AvoidanceQuality::High;
   settings.optimizeVisibility = true;
   settings.neighbourRangeFactor = 12.0f;
-  BareChase bare(static_cast<int>(state.range(0)), settings);
-  double detour = 0, frames = 0;
-  for (int i = 0; i < kWarmUpFrames; ++i)
-    bare.FrameRequestingAll(detour);
-  detour = 0;
-  for (auto _ : state) {
-    double frame = bare.FrameRequestingAll(detour);
-    state.SetIterationTime(frame / 1000.0);
-    frames += frame;
-  }
-  ReportBare(state, frames, detour);
+  RunBare(state, settings, &BareChase::FrameRequestingAll);
 }
 BENCHMARK(BM_DetourDefault)
     ->Arg(200)

@@ -17,25 +17,31 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
                  "Folder for the saved progress (prefs.sqlite3) and the log (vellix.log); default: "
                  "$XDG_DATA_HOME/vellix, or ~/.local/share/vellix");
   std::string contentDir;
-  cli.add_option("--content", contentDir, "Folder of the game's content (levels, enemies); default: the built-in one");
+  cli.add_option("--content", contentDir,
+                 "Folder of the game's content (levels, enemies); default: the built-in one");
   // Options given after the command belong to the program too (`vellix demo --seed 3`); commands take
   // this setting from the program when they are added.
   cli.fallthrough();
   CLI::App* sim = cli.add_subcommand(
-      "sim", "Play headless: the built-in player plays from the launch scene (the default without a display)");
+      "sim",
+      "Play headless: the built-in player plays from the launch scene (the default without a display)");
   sim->add_option("--tries", result.sim.tries, "Stop after this many tries (0: no limit)")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
   sim->add_option("--levels", result.sim.levels, "Stop after this many won levels (0: no limit)")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
-  CLI::App* demo = cli.add_subcommand("demo", "Play the framework demo headless: a stand-in player wins three levels in a row");
+  CLI::App* demo = cli.add_subcommand(
+      "demo", "Play the framework demo headless: a stand-in player wins three levels in a row");
   CLI::App* play = cli.add_subcommand("play", "Play in a window (the default when a display is present)");
-  play->add_option("--width", result.play.width, "Window width in pixels")->capture_default_str()->check(CLI::Range(64, 8192));
+  play->add_option("--width", result.play.width, "Window width in pixels")
+      ->capture_default_str()
+      ->check(CLI::Range(64, 8192));
   play->add_option("--height", result.play.height, "Window height in pixels")
       ->capture_default_str()
       ->check(CLI::Range(64, 8192));
-  play->add_option("--frames", result.play.frames, "Quit after this many frames (0: play until the window closes)")
+  play->add_option("--frames", result.play.frames,
+                   "Quit after this many frames (0: play until the window closes)")
       ->check(CLI::NonNegativeNumber);
   std::string screenshot;
   play->add_option("--screenshot", screenshot, "Write the last frame to this PNG file");

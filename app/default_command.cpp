@@ -16,7 +16,9 @@ std::string DefaultCommand::Choose(bool windowBuilt, bool displayPresent) {
   return windowBuilt && displayPresent ? kWindow : kHeadless;
 }
 
-bool DefaultCommand::DisplayPresent() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
+bool DefaultCommand::DisplayPresent() {
+  return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+}
 
 bool DefaultCommand::WindowBuilt() {
 #ifdef VELLIX_HAS_WINDOW

@@ -65,8 +65,8 @@ void DemoCommand::PrintSummary(const Options& options, const Outcome& outcome, s
     out << "  level " << won.displayNumber << "  " << scene << "  " << won.eaten << " eaten, won in "
         << FormatFixed(won.tryTime, 1) << " s\n";
   }
-  out << outcome.report.wins.size() << " levels won in " << FormatFixed(outcome.seconds, 1) << " s of game time ("
-      << outcome.frames << " frames).";
+  out << outcome.report.wins.size() << " levels won in " << FormatFixed(outcome.seconds, 1)
+      << " s of game time (" << outcome.frames << " frames).";
   if (outcome.finished) {
     out << " Next run starts at level " << outcome.report.nextDisplayNumber << ", scene '"
         << outcome.report.nextSceneName << "'.\n";

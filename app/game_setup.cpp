@@ -19,6 +19,8 @@ void GameSetup::Prepare(engine::World& world, std::shared_ptr<const game::GameCo
   game::GameScenes::Register(world.scenes(), std::move(content));
 }
 
-const char* GameSetup::LaunchScene() { return game::LaunchScene::kName.data(); }
+const char* GameSetup::LaunchScene() {
+  return game::LaunchScene::kName.data();
+}
 
 }  // namespace app

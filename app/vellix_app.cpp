@@ -48,7 +48,8 @@ int RunPlay(const CommandLine& commandLine, const std::filesystem::path& dataDir
 #else
   (void)commandLine;
   (void)dataDir;
-  std::cerr << "vellix: this build has no window (configured with VELLIX_BUILD_WINDOW=OFF); try 'vellix demo'\n";
+  std::cerr
+      << "vellix: this build has no window (configured with VELLIX_BUILD_WINDOW=OFF); try 'vellix demo'\n";
   return 1;
 #endif
 }
@@ -59,11 +60,13 @@ int VellixApp::Main(int argc, const char* const* argv) {
   std::variant<CommandLine, int> parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
   const CommandLine& commandLine = std::get<CommandLine>(parsed);
-  const std::string command = commandLine.commandGiven
-                                  ? commandLine.command
-                                  : DefaultCommand::Choose(DefaultCommand::WindowBuilt(), DefaultCommand::DisplayPresent());
+  const std::string command =
+      commandLine.commandGiven
+          ? commandLine.command
+          : DefaultCommand::Choose(DefaultCommand::WindowBuilt(), DefaultCommand::DisplayPresent());
   try {
-    const std::filesystem::path dataDir = commandLine.dataDir.empty() ? DataDir::Default() : commandLine.dataDir;
+    const std::filesystem::path dataDir =
+        commandLine.dataDir.empty() ? DataDir::Default() : commandLine.dataDir;
     if (command == "play") return RunPlay(commandLine, dataDir);
     if (command == "sim") return RunSim(commandLine, dataDir);
     return RunDemo(commandLine, dataDir);

@@ -26,7 +26,7 @@
 #include "game/framework/observer.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/grabbable_target_template.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
 
 namespace {
 

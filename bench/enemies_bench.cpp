@@ -27,8 +27,8 @@
 #include "game/framework/observer.h"
 #include "game/scenes/enemy_arena.h"
 #include "game/scenes/enemy_templates.h"
+#include "game/shared/object_pooler.h"
 #include "game/spawning/enemy_spawner.h"
-#include "game/spawning/object_pooler.h"
 
 namespace {
 
@@ -49,11 +49,11 @@ std::vector<Kind> Kinds() {
   return {
       {game::EnemyTemplates::Civilian({}), 0.20},
       {game::EnemyTemplates::Soldier({}), 0.30},
-      {game::EnemyTemplates::HeavySoldier(game::EnemyTemplates::HeavySettings()), 0.10},
+      {game::EnemyTemplates::HeavySoldier(game::HeavySoldierSettings()), 0.10},
       {game::EnemyTemplates::Melee({}), 0.20},
       {game::EnemyTemplates::Car({}), 0.10},
       {game::EnemyTemplates::Helicopter(helicopter,
-                                        game::EnemyTemplates::Paratrooper(game::EnemyTemplates::ParatrooperSettings())),
+                                        game::EnemyTemplates::Paratrooper(game::ParatrooperSettings())),
        0.05},
   };
 }
@@ -70,13 +70,15 @@ class BulletStream : public engine::Component {
     engine::Transform* pool = pooler ? pooler->Find("BulletPool") : nullptr;
     int flying = 0;
     if (pool)
-      for (engine::Transform* bullet : pool->children()) flying += bullet->gameObject().activeSelf() ? 1 : 0;
+      for (engine::Transform* bullet : pool->children())
+        flying += bullet->gameObject().activeSelf() ? 1 : 0;
     engine::Random& random = world().random();
     for (; flying < kBulletsInFlight && player; ++flying) {
       float heading = random.Range(0.0f, 6.283f);
       Vec3 from = player->position() + Vec3(std::cos(heading), 0, std::sin(heading)) * 12.0f + Vec3(0, 1, 0);
       Vec3 aim = player->position() + Vec3(random.Range(-3.0f, 3.0f), 1, random.Range(-3.0f, 3.0f));
-      engine::GameObject* made = game::ObjectPooler::Instance().SpawnObject("Bullet", from, engine::math::Identity());
+      engine::GameObject* made =
+          game::ObjectPooler::Instance().SpawnObject("Bullet", from, engine::math::Identity());
       if (!made) return;
       made->GetComponent<game::Bullet>()->Init(10, engine::math::NormalizedOrZero(aim - from),
                                                game::EnemyType::Shooting);
@@ -113,14 +115,16 @@ struct EnemyLevel {
           settings.groundSize = {160, 0, 160};
           settings.creature.health = 1 << 30;
           std::vector<Kind> kinds = Kinds();
-          for (const Kind& kind : kinds) settings.pooled.push_back(kind.source);
+          for (const Kind& kind : kinds)
+            settings.pooled.push_back(kind.source);
           arena = game::EnemyArena::Build(world, settings);
           // Several spawners share a kind's count, so short-lived civilians are replaced fast enough.
           for (const Kind& kind : kinds) {
             int count = std::max(1, static_cast<int>(std::lround(enemies * kind.share)));
             int spawnerCount = (count + kEnemiesPerSpawner - 1) / kEnemiesPerSpawner;
             for (int i = 0; i < spawnerCount; ++i) {
-              auto& spawner = world.CreateObject("Spawner" + kind.source.name()).AddComponent<game::EnemySpawner>();
+              auto& spawner =
+                  world.CreateObject("Spawner" + kind.source.name()).AddComponent<game::EnemySpawner>();
               spawner.enemyPoolTag = kind.source.name();
               spawner.maxEnemyCount = count / spawnerCount + (i < count % spawnerCount ? 1 : 0);
               spawner.spawnDistanceX = 10;
@@ -142,7 +146,8 @@ struct EnemyLevel {
         }) {
     test.Step();
     game::Observer::Instance().enemyCountToWin = 1 << 30;
-    for (int i = 0; i < 4; ++i) arena.rig.tentacles->AddTentacle();
+    for (int i = 0; i < 4; ++i)
+      arena.rig.tentacles->AddTentacle();
     game::Observer::Instance().OnStartGame.Raise();
     test.StepSeconds(10);  // the spawners fill the level and the fighting settles in
   }
@@ -150,13 +155,15 @@ struct EnemyLevel {
   int LiveEnemies() { return static_cast<int>(test.world().FindObjectsOfType<game::Enemy>().size()); }
   int BulletsInFlight() {
     int flying = 0;
-    for (engine::GameObject* bullet : BulletObjects()) flying += bullet->activeSelf() ? 1 : 0;
+    for (engine::GameObject* bullet : BulletObjects())
+      flying += bullet->activeSelf() ? 1 : 0;
     return flying;
   }
   std::vector<engine::GameObject*> BulletObjects() {
     std::vector<engine::GameObject*> found;
     if (engine::Transform* holder = arena.pooler->transform().Find("BulletPool"))
-      for (engine::Transform* child : holder->children()) found.push_back(&child->gameObject());
+      for (engine::Transform* child : holder->children())
+        found.push_back(&child->gameObject());
     return found;
   }
 };
@@ -186,8 +193,10 @@ void BM_EnemyLevelFrame(benchmark::State& state) {
   state.counters["bullets"] = bullets / frames;
   state.counters["agents_on_mesh"] = navMesh.stats().agentsInCrowd;
   std::map<std::string, double> byKind;
-  for (game::EnemySpawner* spawner : level.spawners) byKind[spawner->enemyPoolTag] += spawner->SpawnedCount();
-  for (const auto& [kind, count] : byKind) state.counters["n_" + kind] = count;
+  for (game::EnemySpawner* spawner : level.spawners)
+    byKind[spawner->enemyPoolTag] += spawner->SpawnedCount();
+  for (const auto& [kind, count] : byKind)
+    state.counters["n_" + kind] = count;
   state.counters["eaten_per_s"] =
       (game::Observer::Instance().EatenCount() - eatenBefore) / (frames * level.test.frameTime());
 }

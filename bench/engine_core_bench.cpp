@@ -27,19 +27,22 @@ class Ticker : public engine::Component {
 void BM_FrameDispatch(benchmark::State& state) {
   TestWorld test;
   auto count = static_cast<int>(state.range(0));
-  for (int i = 0; i < count; ++i) test.world().CreateObject("T").AddComponent<Ticker>();
+  for (int i = 0; i < count; ++i)
+    test.world().CreateObject("T").AddComponent<Ticker>();
   test.Step();
-  for (auto _ : state) test.Step();
+  for (auto _ : state)
+    test.Step();
   state.counters["ns_per_component"] =
-      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(count),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_EventRaise(benchmark::State& state) {
   engine::Event<int> event;
   int sum = 0;
-  for (int i = 0; i < state.range(0); ++i) event.Add([&sum](int v) { sum += v; });
+  for (int i = 0; i < state.range(0); ++i)
+    event.Add([&sum](int v) { sum += v; });
   for (auto _ : state) {
     event.Raise(1);
     benchmark::DoNotOptimize(sum);
@@ -74,12 +77,14 @@ void BM_PrefsCommit100Keys(benchmark::State& state) {
   {
     auto store = engine::PrefsStore::Open(dir);
     std::vector<std::string> keys;
-    for (int i = 0; i < 100; ++i) keys.push_back("Key" + std::to_string(i));
+    for (int i = 0; i < 100; ++i)
+      keys.push_back("Key" + std::to_string(i));
     int round = 0;
     for (auto _ : state) {
       state.PauseTiming();
       ++round;
-      for (const auto& key : keys) store->SetInt(key, round);
+      for (const auto& key : keys)
+        store->SetInt(key, round);
       state.ResumeTiming();
       store->CommitFrame();
     }

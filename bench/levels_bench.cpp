@@ -81,7 +81,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     frame();
     auto begin = std::chrono::steady_clock::now();
     test.world().RunFrame();
-    double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    double elapsed =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     state.SetIterationTime(elapsed / 1000.0);
     frameMs += elapsed;
     crowdMs += test.world().System<engine::NavMesh>().stats().crowdUpdateMilliseconds;
@@ -93,7 +94,13 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   state.counters["crowd_ms"] = crowdMs / static_cast<double>(frames);
   state.counters["frame_per_crowd"] = crowdMs > 0 ? frameMs / crowdMs : 0;
 }
-BENCHMARK(BM_BusiestLevelFrame)->Arg(50)->Arg(200)->Arg(1000)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestLevelFrame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

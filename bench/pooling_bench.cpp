@@ -3,7 +3,7 @@
 
 #include "engine/core/template.h"
 #include "engine/testing/test_world.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
 
 namespace {
 
@@ -18,13 +18,16 @@ class Payload : public engine::Component {
 void BM_SpawnAndReturnWarm(benchmark::State& state) {
   engine::testing::TestWorld test;
   auto pool = std::make_shared<game::Pool>();
-  pool->sourceObject = engine::Template("Bullet", [](engine::GameObject& root) { root.AddComponent<Payload>(); });
+  pool->sourceObject =
+      engine::Template("Bullet", [](engine::GameObject& root) { root.AddComponent<Payload>(); });
   auto& pooler = test.world().CreateObject("Pooler").AddComponent<game::ObjectPooler>();
   pooler.pools = {pool};
   // Warm: 64 instances made and queued.
   std::vector<engine::GameObject*> made;
-  for (int i = 0; i < 64; ++i) made.push_back(pooler.SpawnObject("Bullet"));
-  for (auto* object : made) pooler.ReturnObject(*object, "Bullet");
+  for (int i = 0; i < 64; ++i)
+    made.push_back(pooler.SpawnObject("Bullet"));
+  for (auto* object : made)
+    pooler.ReturnObject(*object, "Bullet");
 
   const std::string tag = "Bullet";
   for (auto _ : state) {

@@ -28,10 +28,12 @@ void BM_ShowcaseFrame(benchmark::State& state) {
   options.beforeFrame = [&test](engine::World&) { test.clock().Advance(test.frameTime()); };
   render::PlaySession session(test.world(), options);
   test.LoadScene(render::ShowcaseScene::kSceneName);
-  for (int warm = 0; warm < 30; ++warm) session.Run();
+  for (int warm = 0; warm < 30; ++warm)
+    session.Run();
 
   render::PlayResult result;
-  for (auto _ : state) result = session.Run();
+  for (auto _ : state)
+    result = session.Run();
   state.counters["draw_calls_3d"] = result.lastFrame.drawCalls3d;
   state.counters["instances"] = result.lastFrame.instances;
   state.counters["meshes"] = result.lastFrame.meshes;

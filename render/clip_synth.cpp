@@ -47,7 +47,8 @@ class Writer {
       if (t < 0 || t > length) continue;
       float phase = std::fmod(t * hertz, 1.0f);
       float wave = triangle ? 4 * std::abs(phase - 0.5f) - 1 : std::sin(kTwoPi * phase);
-      float envelope = std::min(t / 0.005f, 1.0f) * std::exp(-t * decay) * std::min((length - t) / 0.01f, 1.0f);
+      float envelope =
+          std::min(t / 0.005f, 1.0f) * std::exp(-t * decay) * std::min((length - t) / 0.01f, 1.0f);
       Add(i, wave * level * envelope);
     }
   }
@@ -73,13 +74,15 @@ std::vector<float> Synthesize(SoundKind kind) {
     case SoundKind::Lose: {
       Writer w(0.8f);
       const float notes[] = {392.0f, 329.6f, 261.6f};
-      for (int n = 0; n < 3; ++n) w.Tone(0.2f * static_cast<float>(n), n == 2 ? 0.4f : 0.2f, notes[n], 0.5f, 3, true);
+      for (int n = 0; n < 3; ++n)
+        w.Tone(0.2f * static_cast<float>(n), n == 2 ? 0.4f : 0.2f, notes[n], 0.5f, 3, true);
       return w.Take();
     }
     case SoundKind::Button: {
       Writer w(0.06f);
       w.Tone(0, 0.06f, 1250, 0.5f, 70);
-      for (size_t i = 0; i < w.size(); ++i) w.Add(i, w.Noise() * 0.15f * std::exp(-w.time(i) * 200));
+      for (size_t i = 0; i < w.size(); ++i)
+        w.Add(i, w.Noise() * 0.15f * std::exp(-w.time(i) * 200));
       return w.Take();
     }
     case SoundKind::Grab: {
@@ -98,7 +101,8 @@ std::vector<float> Synthesize(SoundKind kind) {
     case SoundKind::Hit: {
       Writer w(0.18f);
       w.Tone(0, 0.18f, 90, 0.7f, 22);
-      for (size_t i = 0; i < w.size(); ++i) w.Add(i, w.Noise() * 0.45f * std::exp(-w.time(i) * 35));
+      for (size_t i = 0; i < w.size(); ++i)
+        w.Add(i, w.Noise() * 0.45f * std::exp(-w.time(i) * 35));
       return w.Take();
     }
     case SoundKind::Death: {
@@ -124,13 +128,20 @@ std::vector<float> Synthesize(SoundKind kind) {
 
 const char* KindName(SoundKind kind) {
   switch (kind) {
-    case SoundKind::Victory: return "synth-victory";
-    case SoundKind::Lose: return "synth-lose";
-    case SoundKind::Button: return "synth-button";
-    case SoundKind::Grab: return "synth-grab";
-    case SoundKind::Hit: return "synth-hit";
-    case SoundKind::Death: return "synth-death";
-    case SoundKind::Beep: return "synth-beep";
+    case SoundKind::Victory:
+      return "synth-victory";
+    case SoundKind::Lose:
+      return "synth-lose";
+    case SoundKind::Button:
+      return "synth-button";
+    case SoundKind::Grab:
+      return "synth-grab";
+    case SoundKind::Hit:
+      return "synth-hit";
+    case SoundKind::Death:
+      return "synth-death";
+    case SoundKind::Beep:
+      return "synth-beep";
   }
   return "synth";
 }

@@ -29,7 +29,8 @@ engine::Vec2 FillGeometry::ExitPoint(engine::Vec2 centre, float degrees) {
   return {std::clamp(point.x, 0.0f, 1.0f), std::clamp(point.y, 0.0f, 1.0f)};
 }
 
-std::vector<engine::Vec2> FillGeometry::RadialFan(const engine::Image::FillShape& shape, float maxStepDegrees) {
+std::vector<engine::Vec2> FillGeometry::RadialFan(const engine::Image::FillShape& shape,
+                                                  float maxStepDegrees) {
   std::vector<engine::Vec2> points;
   const float sweep = std::clamp(shape.sweepDegrees, -360.0f, 360.0f);
   if (!shape.radial || std::abs(sweep) < 1e-3f) return points;
@@ -41,7 +42,8 @@ std::vector<engine::Vec2> FillGeometry::RadialFan(const engine::Image::FillShape
   const engine::Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (engine::Vec2 corner : corners) {
     if (glm::distance(corner, shape.centre) < 1e-5f) continue;
-    float relative = engine::math::WrapAngle360((DirectionOf(shape.centre, corner) - shape.startDegrees) * sign);
+    float relative =
+        engine::math::WrapAngle360((DirectionOf(shape.centre, corner) - shape.startDegrees) * sign);
     if (relative > 0 && relative < span) stops.push_back(relative);
   }
   std::sort(stops.begin(), stops.end());

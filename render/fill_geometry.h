@@ -15,7 +15,8 @@ class FillGeometry {
  public:
   /// The centre first, then the edge points from the start direction through the sweep. Fewer than three
   /// points for an empty sweep. `maxStepDegrees` bounds the angle between two points.
-  static std::vector<engine::Vec2> RadialFan(const engine::Image::FillShape& shape, float maxStepDegrees = 10);
+  static std::vector<engine::Vec2> RadialFan(const engine::Image::FillShape& shape,
+                                             float maxStepDegrees = 10);
   /// Where a ray from `centre` (inside or on the unit square) at `degrees` leaves the square.
   static engine::Vec2 ExitPoint(engine::Vec2 centre, float degrees);
 };

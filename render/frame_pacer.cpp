@@ -16,7 +16,8 @@ void FramePacer::Wait(int rate) {
   }
   const auto spinMargin = std::chrono::microseconds(800);
   if (next_ - now > spinMargin) std::this_thread::sleep_for(next_ - now - spinMargin);
-  while (Clock::now() < next_) std::this_thread::yield();
+  while (Clock::now() < next_)
+    std::this_thread::yield();
   next_ += period;
 }
 

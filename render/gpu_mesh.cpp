@@ -7,7 +7,9 @@
 namespace render {
 namespace {
 
-const void* ByteOffset(size_t offset) { return reinterpret_cast<const void*>(offset); }
+const void* ByteOffset(size_t offset) {
+  return reinterpret_cast<const void*>(offset);
+}
 
 }  // namespace
 

@@ -31,9 +31,13 @@ ImGuiLayer::~ImGuiLayer() {
   ImGui::DestroyContext();
 }
 
-void ImGuiLayer::ProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
+  ImGui_ImplSDL2_ProcessEvent(&event);
+}
 
-bool ImGuiLayer::wantsMouse() const { return ImGui::GetIO().WantCaptureMouse; }
+bool ImGuiLayer::wantsMouse() const {
+  return ImGui::GetIO().WantCaptureMouse;
+}
 
 void ImGuiLayer::BeginFrame() {
   ImGui_ImplOpenGL3_NewFrame();

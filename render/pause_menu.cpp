@@ -37,8 +37,8 @@ PauseMenu::Choice PauseMenu::Draw(engine::World& world) {
                           ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSize(ImVec2(260, 0));
   Choice choice = Choice::None;
-  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
-                                 ImGuiWindowFlags_NoSavedSettings;
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
   if (ImGui::Begin("Paused", nullptr, flags)) {
     const ImVec2 wide(-1, 0);
     if (ImGui::Button("Resume", wide)) Close(world);

@@ -60,7 +60,9 @@ PlaySession::~PlaySession() {
   world_.System<engine::Haptics>().SetBackend(nullptr);
 }
 
-bool PlaySession::paused() const { return pauseMenu_->open(); }
+bool PlaySession::paused() const {
+  return pauseMenu_->open();
+}
 
 PlayResult PlaySession::Run() {
   PlayResult result;
@@ -101,13 +103,18 @@ bool PlaySession::PollEvents() {
     InputTranslator::Target target{world_.input(), world_.FindSystem<engine::DebugGuiSystem>(), windowWidth_,
                                    windowHeight_, pauseMenu_->open()};
     switch (translator_->Handle(event, target)) {
-      case InputTranslator::Action::Quit: running = false; break;
-      case InputTranslator::Action::TogglePause: pauseMenu_->Toggle(world_); break;
+      case InputTranslator::Action::Quit:
+        running = false;
+        break;
+      case InputTranslator::Action::TogglePause:
+        pauseMenu_->Toggle(world_);
+        break;
       case InputTranslator::Action::Resized:
         windowWidth_ = target.windowWidth;
         windowHeight_ = target.windowHeight;
         break;
-      case InputTranslator::Action::None: break;
+      case InputTranslator::Action::None:
+        break;
     }
   }
   return running;
@@ -116,12 +123,14 @@ bool PlaySession::PollEvents() {
 void PlaySession::Draw() {
   const auto start = std::chrono::steady_clock::now();
   const int width = window_->drawableWidth(), height = window_->drawableHeight();
-  collector_->Collect(world_, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f, *frame_);
+  collector_->Collect(world_, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f,
+                      *frame_);
   renderer_->Draw(*frame_, width, height);
 
   imgui_->BeginFrame();
   ImDrawList& background = *ImGui::GetBackgroundDrawList();
-  uiPainter_->Paint(world_, background, {static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)});
+  uiPainter_->Paint(world_, background,
+                    {static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)});
   if (const auto* gui = world_.FindSystem<engine::DebugGuiSystem>()) {
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     debugPainter_->Paint(*gui, background, {mouse.x, mouse.y});

@@ -12,8 +12,7 @@ constexpr int kSphereRings = 12;
 class MeshWriter {
  public:
   uint32_t Vertex(engine::Vec3 position, engine::Vec3 normal, float capSide = 0) {
-    mesh_.vertices.push_back(
-        {{position.x, position.y, position.z}, {normal.x, normal.y, normal.z}, capSide});
+    mesh_.vertices.push_back({{position.x, position.y, position.z}, {normal.x, normal.y, normal.z}, capSide});
     return static_cast<uint32_t>(mesh_.vertices.size() - 1);
   }
   void Triangle(uint32_t a, uint32_t b, uint32_t c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
@@ -80,7 +79,8 @@ void AddSphere(MeshWriter& out, bool splitAtEquator) {
 
 void AddCap(MeshWriter& out, float y, float normalY) {
   uint32_t centre = out.Vertex({0, y, 0}, {0, normalY, 0});
-  for (int s = 0; s <= kRoundSegments; ++s) out.Vertex(OnCircle(s, kRoundSegments) * 0.5f + engine::Vec3(0, y, 0), {0, normalY, 0});
+  for (int s = 0; s <= kRoundSegments; ++s)
+    out.Vertex(OnCircle(s, kRoundSegments) * 0.5f + engine::Vec3(0, y, 0), {0, normalY, 0});
   for (uint32_t s = 0; s < kRoundSegments; ++s) {
     if (normalY > 0)
       out.Triangle(centre, centre + 2 + s, centre + 1 + s);
@@ -135,13 +135,27 @@ void AddFlat(MeshWriter& out, engine::Vec3 u, engine::Vec3 v, engine::Vec3 norma
 MeshData PrimitiveMesh::Build(engine::PrimitiveShape shape) {
   MeshWriter out;
   switch (shape) {
-    case engine::PrimitiveShape::Box: AddBox(out); break;
-    case engine::PrimitiveShape::Sphere: AddSphere(out, false); break;
-    case engine::PrimitiveShape::Capsule: AddSphere(out, true); break;
-    case engine::PrimitiveShape::Cylinder: AddCylinder(out); break;
-    case engine::PrimitiveShape::Cone: AddCone(out); break;
-    case engine::PrimitiveShape::Plane: AddFlat(out, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}); break;
-    case engine::PrimitiveShape::Quad: AddFlat(out, {0, 1, 0}, {1, 0, 0}, {0, 0, -1}); break;
+    case engine::PrimitiveShape::Box:
+      AddBox(out);
+      break;
+    case engine::PrimitiveShape::Sphere:
+      AddSphere(out, false);
+      break;
+    case engine::PrimitiveShape::Capsule:
+      AddSphere(out, true);
+      break;
+    case engine::PrimitiveShape::Cylinder:
+      AddCylinder(out);
+      break;
+    case engine::PrimitiveShape::Cone:
+      AddCone(out);
+      break;
+    case engine::PrimitiveShape::Plane:
+      AddFlat(out, {0, 0, 1}, {1, 0, 0}, {0, 1, 0});
+      break;
+    case engine::PrimitiveShape::Quad:
+      AddFlat(out, {0, 1, 0}, {1, 0, 0}, {0, 0, -1});
+      break;
   }
   return out.Take();
 }
@@ -149,8 +163,10 @@ MeshData PrimitiveMesh::Build(engine::PrimitiveShape shape) {
 MeshData PrimitiveMesh::Disc(int segments) {
   MeshWriter out;
   uint32_t centre = out.Vertex({0, 0, 0}, {0, 1, 0});
-  for (int s = 0; s <= segments; ++s) out.Vertex(OnCircle(s, segments) * 0.5f, {0, 1, 0});
-  for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) out.Triangle(centre, centre + 2 + s, centre + 1 + s);
+  for (int s = 0; s <= segments; ++s)
+    out.Vertex(OnCircle(s, segments) * 0.5f, {0, 1, 0});
+  for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s)
+    out.Triangle(centre, centre + 2 + s, centre + 1 + s);
   return out.Take();
 }
 

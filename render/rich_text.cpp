@@ -13,10 +13,12 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"red", {1, 0, 0, 1}},         {"green", {0, 0.5f, 0, 1}},       {"blue", {0, 0, 1, 1}},
-    {"yellow", {1, 0.92f, 0.016f, 1}}, {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},
-    {"orange", {1, 0.65f, 0, 1}},  {"cyan", {0, 1, 1, 1}},           {"magenta", {1, 0, 1, 1}},
-    {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
+    {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+    {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
+    {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
+    {"orange", {1, 0.65f, 0, 1}},    {"cyan", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},       {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
 };
 
 int HexDigit(char c) {
@@ -73,7 +75,8 @@ class Parser {
     }
     if (name.rfind("color=", 0) == 0) {
       std::string_view value = tag.substr(6);
-      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+          value.back() == value.front())
         value = value.substr(1, value.size() - 2);
       std::optional<engine::Color> color = RichText::ParseColor(value);
       if (!color) return false;
@@ -87,7 +90,8 @@ class Parser {
     std::optional<engine::Color> color;
     if (!colors_.empty()) color = colors_.back();
     bool bold = bold_ > 0;
-    if (runs_.empty() || runs_.back().color != color || runs_.back().bold != bold) runs_.push_back({"", color, bold});
+    if (runs_.empty() || runs_.back().color != color || runs_.back().bold != bold)
+      runs_.push_back({"", color, bold});
     runs_.back().text.push_back(c);
   }
 
@@ -118,6 +122,8 @@ std::optional<engine::Color> RichText::ParseColor(std::string_view value) {
   return std::nullopt;
 }
 
-std::vector<TextRun> RichText::Parse(std::string_view text) { return Parser().Run(text); }
+std::vector<TextRun> RichText::Parse(std::string_view text) {
+  return Parser().Run(text);
+}
 
 }  // namespace render

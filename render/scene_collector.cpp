@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/world.h"
@@ -43,12 +42,14 @@ engine::Quat FromUp(Vec3 direction) {
   return glm::angleAxis(std::acos(cosine), glm::normalize(glm::cross(up, direction)));
 }
 
-bool Flat(PrimitiveShape shape) { return shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad; }
+bool Flat(PrimitiveShape shape) {
+  return shape == PrimitiveShape::Plane || shape == PrimitiveShape::Quad;
+}
 
 }  // namespace
 
-glm::mat4 SceneCollector::ModelMatrix(const engine::Transform& transform, const engine::MeshRenderer& renderer,
-                                      float& capsulePush) {
+glm::mat4 SceneCollector::ModelMatrix(const engine::Transform& transform,
+                                      const engine::MeshRenderer& renderer, float& capsulePush) {
   glm::mat4 model = Place(transform.position(), transform.rotation(), transform.lossyScale());
   model = glm::translate(model, renderer.offset());
   Vec3 size = renderer.size();
@@ -138,15 +139,17 @@ void SceneCollector::CollectTentacle(const engine::TailChain& chain, SceneFrame&
   if (bones.size() < 2) return;
   for (const auto& bone : bones) {
     if (!bone) return;
-    if (const auto* own = bone->gameObject().GetComponent<engine::MeshRenderer>(); own && own->enabled()) return;
+    if (const auto* own = bone->gameObject().GetComponent<engine::MeshRenderer>(); own && own->enabled())
+      return;
   }
   engine::Color color = settings_.tentacleColor;
-  if (const auto* body = chain.gameObject().GetComponentInParent<engine::MeshRenderer>(); body && body->enabled())
+  if (const auto* body = chain.gameObject().GetComponentInParent<engine::MeshRenderer>();
+      body && body->enabled())
     color = body->material().color;
   Vec3 rootScale = bones.front()->lossyScale();
   float rootWidth = settings_.tentacleWidth * (std::abs(rootScale.x) + std::abs(rootScale.z)) * 0.5f;
-  auto& batch = frame.batch(PrimitiveShape::Capsule, color.a < kOpaqueAlpha ? RenderPass::Transparent
-                                                                             : RenderPass::Opaque);
+  auto& batch = frame.batch(PrimitiveShape::Capsule,
+                            color.a < kOpaqueAlpha ? RenderPass::Transparent : RenderPass::Opaque);
   const size_t segments = bones.size() - 1;
   for (size_t i = 0; i < segments; ++i) {
     float along = static_cast<float>(i) / static_cast<float>(std::max<size_t>(segments - 1, 1));
@@ -179,8 +182,8 @@ void SceneCollector::AddShadow(const glm::mat4& model, SceneFrame& frame) const 
   float bottom = centre.y - 0.5f * glm::length(Vec3(model[1])) - settings_.groundHeight;
   float fade = 1 - std::clamp(bottom / kShadowFadeHeight, 0.0f, 1.0f);
   if (fade <= 0 || centre.y < settings_.groundHeight) return;
-  frame.shadows.push_back({engine::Vec4(centre.x, settings_.groundHeight, centre.z, radius * 1.15f),
-                           kShadowDarkness * fade});
+  frame.shadows.push_back(
+      {engine::Vec4(centre.x, settings_.groundHeight, centre.z, radius * 1.15f), kShadowDarkness * fade});
 }
 
 void SceneCollector::SortTransparent(SceneFrame& frame) {

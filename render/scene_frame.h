@@ -6,9 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
-
 #include <glm/mat4x4.hpp>
+#include <vector>
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/math/color.h"
@@ -68,7 +67,9 @@ struct SceneFrame {
   static size_t BatchIndex(engine::PrimitiveShape shape, RenderPass pass) {
     return static_cast<size_t>(shape) * kPassCount + static_cast<size_t>(pass);
   }
-  RenderBatch& batch(engine::PrimitiveShape shape, RenderPass pass) { return batches[BatchIndex(shape, pass)]; }
+  RenderBatch& batch(engine::PrimitiveShape shape, RenderPass pass) {
+    return batches[BatchIndex(shape, pass)];
+  }
   const RenderBatch& batch(engine::PrimitiveShape shape, RenderPass pass) const {
     return batches[BatchIndex(shape, pass)];
   }

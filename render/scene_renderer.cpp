@@ -152,12 +152,9 @@ void main() {
 #undef VELLIX_LIGHTING
 
 std::vector<InstanceAttribute> MeshInstanceLayout() {
-  return {{3, 4, offsetof(MeshInstance, model)},
-          {4, 4, offsetof(MeshInstance, model) + 16},
-          {5, 4, offsetof(MeshInstance, model) + 32},
-          {6, 4, offsetof(MeshInstance, model) + 48},
-          {7, 4, offsetof(MeshInstance, color)},
-          {8, 4, offsetof(MeshInstance, params)}};
+  return {{3, 4, offsetof(MeshInstance, model)},      {4, 4, offsetof(MeshInstance, model) + 16},
+          {5, 4, offsetof(MeshInstance, model) + 32}, {6, 4, offsetof(MeshInstance, model) + 48},
+          {7, 4, offsetof(MeshInstance, color)},      {8, 4, offsetof(MeshInstance, params)}};
 }
 
 constexpr float kGroundExtent = 600;
@@ -173,19 +170,22 @@ SceneRenderer::SceneRenderer(SceneRendererSettings settings) : settings_(setting
   shadowShader_ = std::make_unique<ShaderProgram>("shadow", kShadowVertex, kShadowFragment);
   particleShader_ = std::make_unique<ShaderProgram>("particle", kParticleVertex, kParticleFragment);
   for (size_t shape = 0; shape < kShapeCount; ++shape) {
-    shapes_[shape] = std::make_unique<GpuMesh>(PrimitiveMesh::Build(static_cast<engine::PrimitiveShape>(shape)),
-                                               MeshInstanceLayout(), sizeof(MeshInstance));
+    shapes_[shape] =
+        std::make_unique<GpuMesh>(PrimitiveMesh::Build(static_cast<engine::PrimitiveShape>(shape)),
+                                  MeshInstanceLayout(), sizeof(MeshInstance));
   }
   ground_ = std::make_unique<GpuMesh>(PrimitiveMesh::Build(engine::PrimitiveShape::Plane),
                                       std::vector<InstanceAttribute>{{3, 4, 0}}, sizeof(Vec4));
-  shadowDisc_ = std::make_unique<GpuMesh>(PrimitiveMesh::Disc(),
-                                          std::vector<InstanceAttribute>{{3, 4, offsetof(ShadowBlob, centreRadius)},
-                                                                         {4, 1, offsetof(ShadowBlob, strength)}},
-                                          sizeof(ShadowBlob));
-  billboard_ = std::make_unique<GpuMesh>(PrimitiveMesh::Billboard(),
-                                         std::vector<InstanceAttribute>{{3, 4, offsetof(ParticleSprite, positionSize)},
-                                                                        {4, 4, offsetof(ParticleSprite, color)}},
-                                         sizeof(ParticleSprite));
+  shadowDisc_ =
+      std::make_unique<GpuMesh>(PrimitiveMesh::Disc(),
+                                std::vector<InstanceAttribute>{{3, 4, offsetof(ShadowBlob, centreRadius)},
+                                                               {4, 1, offsetof(ShadowBlob, strength)}},
+                                sizeof(ShadowBlob));
+  billboard_ =
+      std::make_unique<GpuMesh>(PrimitiveMesh::Billboard(),
+                                std::vector<InstanceAttribute>{{3, 4, offsetof(ParticleSprite, positionSize)},
+                                                               {4, 4, offsetof(ParticleSprite, color)}},
+                                sizeof(ParticleSprite));
 }
 
 SceneRenderer::~SceneRenderer() = default;

@@ -29,7 +29,8 @@ PixelImage Screenshot::Capture(int width, int height) {
     std::memcpy(&image.rgba[bottom * rowBytes], row.data(), rowBytes);
   }
   // The window is opaque whatever the alpha the blending left behind.
-  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  for (size_t i = 3; i < image.rgba.size(); i += 4)
+    image.rgba[i] = 255;
   return image;
 }
 

@@ -54,7 +54,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
 std::unique_ptr<engine::AudioBackend> SdlAudioBackend::CreateOrSilent() {
   std::string error;
   if (std::unique_ptr<SdlAudioBackend> device = Open(error)) {
-    engine::Log::Info("audio: playing on the default device at " + std::to_string(device->sampleRate()) + " Hz");
+    engine::Log::Info("audio: playing on the default device at " + std::to_string(device->sampleRate()) +
+                      " Hz");
     return device;
   }
   engine::Log::Info("audio: no audio device (" + error + "); playing silently");

@@ -29,7 +29,8 @@ class SdlAudioBackend final : public engine::AudioBackend {
   SdlAudioBackend(const SdlAudioBackend&) = delete;
   SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-  engine::VoiceId Play(std::shared_ptr<const engine::AudioClip> clip, const engine::VoiceSettings& settings) override;
+  engine::VoiceId Play(std::shared_ptr<const engine::AudioClip> clip,
+                       const engine::VoiceSettings& settings) override;
   void Update(engine::VoiceId voice, const engine::VoiceSettings& settings) override;
   void Stop(engine::VoiceId voice) override;
   bool IsPlaying(engine::VoiceId voice) const override;

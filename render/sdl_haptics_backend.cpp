@@ -30,11 +30,18 @@ SdlHapticsBackend::~SdlHapticsBackend() {
 
 void SdlHapticsBackend::Rumble(float strength, int milliseconds) {
   const auto level = static_cast<Uint16>(strength * 65535.0f);
-  SDL_GameControllerRumble(controller_, level, level, static_cast<Uint32>(milliseconds > 0 ? milliseconds : 0));
+  SDL_GameControllerRumble(controller_, level, level,
+                           static_cast<Uint32>(milliseconds > 0 ? milliseconds : 0));
 }
 
-void SdlHapticsBackend::Vibrate(int milliseconds) { Rumble(0.75f, milliseconds); }
-void SdlHapticsBackend::Pop() { Rumble(0.4f, 20); }
-void SdlHapticsBackend::Peek() { Rumble(0.7f, 35); }
+void SdlHapticsBackend::Vibrate(int milliseconds) {
+  Rumble(0.75f, milliseconds);
+}
+void SdlHapticsBackend::Pop() {
+  Rumble(0.4f, 20);
+}
+void SdlHapticsBackend::Peek() {
+  Rumble(0.7f, 35);
+}
 
 }  // namespace render

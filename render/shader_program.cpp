@@ -1,9 +1,8 @@
 #include "render/shader_program.h"
 
+#include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <vector>
-
-#include <glm/gtc/type_ptr.hpp>
 
 #include "render/gl.h"
 
@@ -59,9 +58,13 @@ ShaderProgram::ShaderProgram(std::string_view name, const char* vertexSource, co
   }
 }
 
-ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
+ShaderProgram::~ShaderProgram() {
+  glDeleteProgram(program_);
+}
 
-void ShaderProgram::Use() const { glUseProgram(program_); }
+void ShaderProgram::Use() const {
+  glUseProgram(program_);
+}
 
 int ShaderProgram::Location(const char* uniform) {
   auto found = locations_.find(uniform);
@@ -80,6 +83,8 @@ void ShaderProgram::Set(const char* uniform, engine::Vec3 value) {
 void ShaderProgram::Set(const char* uniform, engine::Vec4 value) {
   glUniform4f(Location(uniform), value.x, value.y, value.z, value.w);
 }
-void ShaderProgram::Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
+void ShaderProgram::Set(const char* uniform, float value) {
+  glUniform1f(Location(uniform), value);
+}
 
 }  // namespace render

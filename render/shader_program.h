@@ -2,11 +2,10 @@
 // failures throw std::runtime_error with the driver's log (a front-end start-up error, not a frame error).
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include <glm/mat4x4.hpp>
 
 #include "engine/math/math.h"
 

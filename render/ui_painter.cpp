@@ -22,7 +22,9 @@ namespace {
 
 using engine::Vec2;
 
-ImVec2 Im(Vec2 v) { return {v.x, v.y}; }
+ImVec2 Im(Vec2 v) {
+  return {v.x, v.y};
+}
 
 // Plain (not anti-aliased) triangles from a centre and an edge, so fans of any winding fill alike.
 void FillFan(ImDrawList& list, const std::vector<ImVec2>& points, ImU32 color) {
@@ -31,7 +33,8 @@ void FillFan(ImDrawList& list, const std::vector<ImVec2>& points, ImU32 color) {
   list.PrimReserve(triangles * 3, static_cast<int>(points.size()));
   const auto first = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
   const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
-  for (const ImVec2& point : points) list.PrimWriteVtx(point, white, color);
+  for (const ImVec2& point : points)
+    list.PrimWriteVtx(point, white, color);
   for (int i = 0; i < triangles; ++i) {
     list.PrimWriteIdx(first);
     list.PrimWriteIdx(static_cast<ImDrawIdx>(first + i + 1));
@@ -70,7 +73,8 @@ std::vector<Word> SplitWords(const std::vector<TextRun>& runs, const UiFonts& fo
     }
     std::string piece;
     auto flush = [&](bool space, bool newline) {
-      if (!piece.empty() || newline) words.push_back({piece, font, color, Measure(font, size, piece), space, newline});
+      if (!piece.empty() || newline)
+        words.push_back({piece, font, color, Measure(font, size, piece), space, newline});
       piece.clear();
     };
     for (char c : run.text) {
@@ -114,7 +118,9 @@ std::vector<Line> Wrap(const std::vector<Word>& words, float maxWidth) {
 }  // namespace
 
 unsigned UiPainter::Pack(engine::Color color) {
-  auto channel = [](float value) { return static_cast<unsigned>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  auto channel = [](float value) {
+    return static_cast<unsigned>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+  };
   return IM_COL32(channel(color.r), channel(color.g), channel(color.b), channel(color.a));
 }
 
@@ -138,7 +144,8 @@ void UiPainter::Paint(engine::World& world, ImDrawList& list, Vec2 screenSize) {
   PaintJoysticks(world, list);
 }
 
-void UiPainter::PaintImage(const engine::Image& image, const engine::UiDrawItem& item, ImDrawList& list) const {
+void UiPainter::PaintImage(const engine::Image& image, const engine::UiDrawItem& item,
+                           ImDrawList& list) const {
   engine::Color color = image.displayColor();
   if (color.a <= 0.002f) return;
   const ImU32 packed = Pack(color);
@@ -151,19 +158,22 @@ void UiPainter::PaintImage(const engine::Image& image, const engine::UiDrawItem&
   const engine::Image::FillShape shape = image.fillShape();
   if (shape.radial) {
     std::vector<ImVec2> points;
-    for (Vec2 point : FillGeometry::RadialFan(shape)) points.push_back(place(point));
+    for (Vec2 point : FillGeometry::RadialFan(shape))
+      points.push_back(place(point));
     FillFan(list, points, packed);
     return;
   }
   const engine::UiRect v = shape.visible;
   if (v.width() <= 0 || v.height() <= 0) return;
-  if (image.type() == engine::Image::Type::Simple && PaintSpriteShape(image.sprite(), place, packed, list)) return;
-  list.AddQuadFilled(place(v.min), place({v.max.x, v.min.y}), place(v.max), place({v.min.x, v.max.y}), packed);
+  if (image.type() == engine::Image::Type::Simple && PaintSpriteShape(image.sprite(), place, packed, list))
+    return;
+  list.AddQuadFilled(place(v.min), place({v.max.x, v.min.y}), place(v.max), place({v.min.x, v.max.y}),
+                     packed);
 }
 
 // A few sprite names stand for shapes rather than pictures: round icons and rounded buttons.
-bool UiPainter::PaintSpriteShape(const std::string& sprite, const std::function<ImVec2(Vec2)>& place, unsigned color,
-                                 ImDrawList& list) {
+bool UiPainter::PaintSpriteShape(const std::string& sprite, const std::function<ImVec2(Vec2)>& place,
+                                 unsigned color, ImDrawList& list) {
   if (sprite != "circle" && sprite != "coin" && sprite != "rounded" && sprite != "finger") return false;
   ImVec2 lo = place({0, 0}), hi = place({1, 1});
   ImVec2 min(std::min(lo.x, hi.x), std::min(lo.y, hi.y)), max(std::max(lo.x, hi.x), std::max(lo.y, hi.y));
@@ -176,8 +186,8 @@ bool UiPainter::PaintSpriteShape(const std::string& sprite, const std::function<
     list.AddCircle(centre, radius * 0.72f, IM_COL32(150, 105, 20, 200), 32, std::max(1.0f, radius * 0.12f));
   } else if (sprite == "finger") {
     // A fingertip: a round pad over a short stem.
-    list.AddRectFilled(ImVec2(centre.x - radius * 0.35f, centre.y), ImVec2(centre.x + radius * 0.35f, max.y), color,
-                       radius * 0.3f);
+    list.AddRectFilled(ImVec2(centre.x - radius * 0.35f, centre.y), ImVec2(centre.x + radius * 0.35f, max.y),
+                       color, radius * 0.3f);
     list.AddCircleFilled(ImVec2(centre.x, centre.y - radius * 0.1f), radius * 0.45f, color, 24);
   } else {
     list.AddCircleFilled(centre, radius, color, 32);
@@ -212,7 +222,8 @@ void UiPainter::PaintText(const engine::Text& text, const engine::UiDrawItem& it
   for (const Line& line : lines) {
     float x = lo.x + (hi.x - lo.x - line.width) * static_cast<float>(column) * 0.5f;
     for (const Word* word : line.words) {
-      list.AddText(word->font, size, ImVec2(x, y + (lineHeight - size) * 0.5f), word->color, word->text.c_str());
+      list.AddText(word->font, size, ImVec2(x, y + (lineHeight - size) * 0.5f), word->color,
+                   word->text.c_str());
       x += word->width;
     }
     y += lineHeight;

@@ -32,7 +32,8 @@ void VoiceMixer::Stop(engine::VoiceId voice) {
 }
 
 bool VoiceMixer::IsPlaying(engine::VoiceId voice) const {
-  return std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& playing) { return playing.id == voice; });
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [voice](const Voice& playing) { return playing.id == voice; });
 }
 
 void VoiceMixer::Mix(float* stereo, int frames) {
@@ -51,7 +52,9 @@ bool VoiceMixer::MixVoice(Voice& voice, float* stereo, int frames) const {
   const double step =
       static_cast<double>(clip.sampleRate()) / outputRate_ * std::max(voice.settings.pitch, 0.01f);
   const float volume = std::clamp(voice.settings.volume, 0.0f, 1.0f);
-  auto sampleAt = [&](size_t frame, size_t channel) { return samples[frame * channels + std::min(channel, channels - 1)]; };
+  auto sampleAt = [&](size_t frame, size_t channel) {
+    return samples[frame * channels + std::min(channel, channels - 1)];
+  };
   for (int out = 0; out < frames; ++out) {
     if (voice.position >= static_cast<double>(clipFrames)) {
       if (!voice.settings.loop) return false;

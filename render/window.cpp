@@ -97,6 +97,8 @@ int Window::drawableHeight() const {
   return h;
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace render

@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 VELLIX_PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-format
   libsqlite3-dev nlohmann-json3-dev libglm-dev libcli11-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libimgui-dev libstb-dev libgl-dev fonts-dejavu-core

@@ -8,12 +8,12 @@
 
 #include "app/game_setup.h"
 #include "app/play/play_setup.h"
-#include "game/content/content_error.h"
 #include "engine/core/world.h"
 #include "engine/log/file_log_sink.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/time/os_clock.h"
+#include "game/content/content_error.h"
 
 namespace app {
 
@@ -38,7 +38,8 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
 
   {
     engine::World world(std::move(worldOptions));
-    std::optional<std::string> scene = PlaySetup::RegisterScenes(world, options.play.scene, content, options.dataDir);
+    std::optional<std::string> scene =
+        PlaySetup::RegisterScenes(world, options.play.scene, content, options.dataDir);
     if (!scene) {
       err << "vellix: there is no scene '" << options.play.scene << "'\n";
       outcome.exitCode = 1;

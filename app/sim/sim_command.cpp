@@ -24,10 +24,10 @@ namespace {
 constexpr double kFrameTime = 1.0 / 60.0;
 
 std::string TryLine(const game::TryReport& r) {
-  return "try " + std::to_string(r.tryNumber) + ": level " + std::to_string(r.displayLevel) + " " + r.sceneName +
-         " " + (r.won ? "won" : "lost") + ", eaten " + std::to_string(r.eaten) + "/" + std::to_string(r.quota) +
-         ", coins " + std::to_string(r.coins) + ", health " + std::to_string(r.healthLeft) + ", time " +
-         FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer;
+  return "try " + std::to_string(r.tryNumber) + ": level " + std::to_string(r.displayLevel) + " " +
+         r.sceneName + " " + (r.won ? "won" : "lost") + ", eaten " + std::to_string(r.eaten) + "/" +
+         std::to_string(r.quota) + ", coins " + std::to_string(r.coins) + ", health " +
+         std::to_string(r.healthLeft) + ", time " + FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer;
 }
 
 struct Tally {
@@ -75,16 +75,17 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
       auto now = std::chrono::steady_clock::now();
       double tryWall = std::chrono::duration<double>(now - tryWallStart).count();
       tryWallStart = now;
-      err << "sim: try " << report.tryNumber << " (" << report.sceneName << ") " << FormatFixed(report.gameSeconds, 1)
-          << " game s in " << FormatFixed(tryWall, 3) << " wall s, " << FormatFixed(tryWall > 0 ? report.gameSeconds / tryWall : 0, 0)
-          << " game s per wall s\n";
+      err << "sim: try " << report.tryNumber << " (" << report.sceneName << ") "
+          << FormatFixed(report.gameSeconds, 1) << " game s in " << FormatFixed(tryWall, 3) << " wall s, "
+          << FormatFixed(tryWall > 0 ? report.gameSeconds / tryWall : 0, 0) << " game s per wall s\n";
       ++tally.tries;
       tally.won += report.won ? 1 : 0;
       tally.coins = report.coins;
       tally.lastLevel = report.displayLevel;
     };
     auto done = [&] {
-      return (options.tries > 0 && tally.tries >= options.tries) || (options.levels > 0 && tally.won >= options.levels);
+      return (options.tries > 0 && tally.tries >= options.tries) ||
+             (options.levels > 0 && tally.won >= options.levels);
     };
     // After the last try, the player still moves on, so the saved progress points past it.
     int framesAfterDone = -1;
@@ -104,8 +105,9 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
   out << "summary: " << tally.tries << " tries, " << tally.won << " won, " << (tally.tries - tally.won)
       << " lost, coins " << tally.coins << ", last level " << tally.lastLevel << ", next level "
       << prefs->GetInt("CurrentDisplayLevelNumber", 1) << "\n";
-  err << "sim: " << frames << " frames, " << FormatFixed(gameSeconds, 1) << " game s in " << FormatFixed(wall, 2) << " wall s ("
-      << FormatFixed(wall > 0 ? gameSeconds / wall : 0, 1) << " game s per wall s)\n";
+  err << "sim: " << frames << " frames, " << FormatFixed(gameSeconds, 1) << " game s in "
+      << FormatFixed(wall, 2) << " wall s (" << FormatFixed(wall > 0 ? gameSeconds / wall : 0, 1)
+      << " game s per wall s)\n";
   return 0;
 }
 

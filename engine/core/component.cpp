@@ -5,9 +5,15 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
-const std::string& Component::name() const { return gameObject_->name(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+World& Component::world() const {
+  return gameObject_->world();
+}
+const std::string& Component::name() const {
+  return gameObject_->name();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -19,12 +25,22 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-void Component::Update() { LeavePhase(UpdatePhase::Update); }
-void Component::FixedUpdate() { LeavePhase(UpdatePhase::FixedUpdate); }
-void Component::LateUpdate() { LeavePhase(UpdatePhase::LateUpdate); }
-void Component::OnGUI() { LeavePhase(UpdatePhase::Gui); }
+void Component::Update() {
+  LeavePhase(UpdatePhase::Update);
+}
+void Component::FixedUpdate() {
+  LeavePhase(UpdatePhase::FixedUpdate);
+}
+void Component::LateUpdate() {
+  LeavePhase(UpdatePhase::LateUpdate);
+}
+void Component::OnGUI() {
+  LeavePhase(UpdatePhase::Gui);
+}
 
-void Component::LeavePhase(UpdatePhase phase) { world().LeavePhase(*this, phase); }
+void Component::LeavePhase(UpdatePhase phase) {
+  world().LeavePhase(*this, phase);
+}
 
 CoroutineId Component::StartCoroutine(Coroutine coroutine) {
   if (!gameObject_->activeInHierarchy()) {
@@ -38,6 +54,8 @@ void Component::StopCoroutine(CoroutineId id) {
   if (id != 0) world().coroutines().Stop(id);
 }
 
-void Component::StopAllCoroutines() { world().coroutines().StopAll(*this); }
+void Component::StopAllCoroutines() {
+  world().coroutines().StopAll(*this);
+}
 
 }  // namespace engine

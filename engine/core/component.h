@@ -88,7 +88,7 @@ class Component : public Object {
   bool live_ = false;          // OnEnable has run and OnDisable has not: takes part in the frame
   bool pendingStart_ = false;  // queued for Start
   bool destroyPending_ = false;
-  bool tornDown_ = false;  // OnDestroy has run; it never takes part in the frame again
+  bool tornDown_ = false;     // OnDestroy has run; it never takes part in the frame again
   uint8_t phaseMask_ = 0x0F;  // steps it may take part in; cleared bit by bit when not overridden
   std::array<int32_t, static_cast<size_t>(UpdatePhase::Count)> phaseSlots_{-1, -1, -1, -1};
   int runningCoroutines_ = 0;

@@ -57,7 +57,8 @@ void GameObject::OnParentChanged() {
 
 void GameObject::SetSceneRecursive(Scene& scene) {
   scene_ = &scene;
-  for (Transform* child : transform_.children()) child->gameObject().SetSceneRecursive(scene);
+  for (Transform* child : transform_.children())
+    child->gameObject().SetSceneRecursive(scene);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

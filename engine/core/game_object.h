@@ -105,7 +105,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool constructing_ = false;         // built by a template or scene builder that has not finished yet
+  bool constructing_ = false;        // built by a template or scene builder that has not finished yet
   bool awaitingActivation_ = false;  // counts as active, its Awake and OnEnable still to come
   bool destroyPending_ = false;
   bool dying_ = false;  // in the destroy batch being processed
@@ -127,9 +127,11 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
   if (!includeInactive && !activeInHierarchy_) return found;
-  for (T* own : GetComponents<T>()) found.push_back(own);
+  for (T* own : GetComponents<T>())
+    found.push_back(own);
   for (const Transform* child : transform_.children()) {
-    for (T* below : child->gameObject().GetComponentsInChildren<T>(includeInactive)) found.push_back(below);
+    for (T* below : child->gameObject().GetComponentsInChildren<T>(includeInactive))
+      found.push_back(below);
   }
   return found;
 }

@@ -10,7 +10,8 @@ namespace engine {
 class MissingReferenceError : public std::runtime_error {
  public:
   explicit MissingReferenceError(const std::string& typeName)
-      : std::runtime_error("Missing reference: the " + typeName + " it points to was destroyed or never set") {}
+      : std::runtime_error("Missing reference: the " + typeName +
+                           " it points to was destroyed or never set") {}
 };
 
 }  // namespace engine

@@ -32,9 +32,7 @@ class PhaseList {
   }
 
  private:
-  int32_t& Slot(Component& component) const {
-    return component.phaseSlots_[static_cast<size_t>(phase_)];
-  }
+  int32_t& Slot(Component& component) const { return component.phaseSlots_[static_cast<size_t>(phase_)]; }
   int32_t Slot(const Component& component) const {
     return component.phaseSlots_[static_cast<size_t>(phase_)];
   }

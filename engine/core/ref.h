@@ -22,13 +22,13 @@ class Ref {
  public:
   Ref() noexcept = default;
   Ref(std::nullptr_t) noexcept {}  // NOLINT: implicit, like a pointer
-  Ref(T* object) noexcept  // NOLINT: implicit, like a pointer
+  Ref(T* object) noexcept          // NOLINT: implicit, like a pointer
       : token_(object ? object->lifeToken() : nullptr), object_(object) {}
   Ref(T& object) noexcept : Ref(&object) {}  // NOLINT
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) noexcept  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+  noexcept  // NOLINT
       : token_(other.token()), object_(other.get()) {}
 
   /// The object, or null when it was destroyed (or never set).

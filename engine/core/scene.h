@@ -15,7 +15,8 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
-  /// Position in the scene catalogue, or -1 for scenes not built from it (the start-up and persistent scenes).
+  /// Position in the scene catalogue, or -1 for scenes not built from it (the start-up and persistent
+  /// scenes).
   int buildIndex() const { return buildIndex_; }
   /// Different for every scene instance, also when the same scene is loaded again.
   uint64_t handle() const { return handle_; }

@@ -14,7 +14,9 @@ const std::string& Template::name() const {
   return state_ ? state_->name : empty;
 }
 
-GameObject& Template::Instantiate(Transform* parent) const { return World::Current().Instantiate(*this, parent); }
+GameObject& Template::Instantiate(Transform* parent) const {
+  return World::Current().Instantiate(*this, parent);
+}
 
 GameObject& Template::Instantiate(Vec3 position, Quat rotation, Transform* parent) const {
   return World::Current().Instantiate(*this, position, rotation, parent);

@@ -14,7 +14,9 @@ Vec3 SafeDivide(Vec3 v, Vec3 by) {
 
 }  // namespace
 
-LifeToken* Transform::lifeToken() const { return owner_.lifeToken(); }
+LifeToken* Transform::lifeToken() const {
+  return owner_.lifeToken();
+}
 
 void Transform::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
@@ -122,7 +124,8 @@ void Transform::DetachFromParent() {
 
 Transform& Transform::root() {
   Transform* top = this;
-  while (top->parent_) top = top->parent_;
+  while (top->parent_)
+    top = top->parent_;
   return *top;
 }
 
@@ -161,14 +164,16 @@ int Transform::GetSiblingIndex() const {
 void Transform::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;
-  for (Transform* child : children_) child->MarkDirty();
+  for (Transform* child : children_)
+    child->MarkDirty();
 }
 
 void Transform::UpdateWorld() const {
   if (!dirty_) return;
   if (parent_) {
     parent_->UpdateWorld();
-    worldPosition_ = parent_->worldPosition_ + parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
+    worldPosition_ =
+        parent_->worldPosition_ + parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
     worldScale_ = parent_->worldScale_ * localScale_;
   } else {

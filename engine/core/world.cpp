@@ -69,7 +69,9 @@ World& World::Current() {
   return *g_current;
 }
 
-World* World::TryCurrent() { return g_current; }
+World* World::TryCurrent() {
+  return g_current;
+}
 
 // Objects ----------------------------------------------------------------------------------------------
 
@@ -120,7 +122,9 @@ void World::Construct(const std::function<void()>& build) {
   EndConstruction();
 }
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+  ++constructionDepth_;
+}
 
 void World::EndConstruction() {
   if (--constructionDepth_ > 0) return;
@@ -213,8 +217,10 @@ void World::ActivateComponents(GameObject& object) {
 }
 
 void World::DeactivateComponents(GameObject& object) {
-  for (size_t i = 0; i < object.components_.size(); ++i) DisableComponent(*object.components_[i]);
-  for (size_t i = 0; i < object.components_.size(); ++i) coroutines_.StopAll(*object.components_[i]);
+  for (size_t i = 0; i < object.components_.size(); ++i)
+    DisableComponent(*object.components_[i]);
+  for (size_t i = 0; i < object.components_.size(); ++i)
+    coroutines_.StopAll(*object.components_[i]);
 }
 
 void World::EnableComponent(Component& component) {
@@ -289,8 +295,10 @@ void World::ForEachSystem(Hook&& hook) {
   // A hook may create systems: walk a snapshot.
   std::vector<WorldSystem*> snapshot;
   snapshot.reserve(systems_.size());
-  for (const auto& entry : systems_) snapshot.push_back(entry.second.get());
-  for (WorldSystem* system : snapshot) Guarded("world system", [&] { hook(*system); });
+  for (const auto& entry : systems_)
+    snapshot.push_back(entry.second.get());
+  for (WorldSystem* system : snapshot)
+    Guarded("world system", [&] { hook(*system); });
 }
 
 void World::SortSystems() {
@@ -385,11 +393,13 @@ void World::DestroyBatch(std::vector<GameObject*> roots) {
     object->destroyPending_ = true;
     dying.push_back(object);
     const auto& children = object->transform_.children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      stack.push_back(&(*it)->gameObject());
   }
 
   for (GameObject* object : dying) {
-    for (size_t i = 0; i < object->components_.size(); ++i) TearDownComponent(*object->components_[i]);
+    for (size_t i = 0; i < object->components_.size(); ++i)
+      TearDownComponent(*object->components_[i]);
   }
 
   // Destroy requests made by the callbacks above for things in this batch are already fulfilled.
@@ -400,7 +410,8 @@ void World::DestroyBatch(std::vector<GameObject*> roots) {
     Transform* parent = object->transform_.parent();
     if (parent && !parent->gameObject().dying_) object->transform_.DetachFromParent();
     object->KillToken();
-    for (auto& component : object->components_) component->KillToken();
+    for (auto& component : object->components_)
+      component->KillToken();
   }
   std::erase_if(objects_, [](const auto& object) { return object->dying_; });
 }

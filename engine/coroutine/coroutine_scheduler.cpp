@@ -182,9 +182,15 @@ void CoroutineScheduler::ResumeStage(Stage stage) {
   }
 }
 
-void CoroutineScheduler::ResumeFrame() { ResumeStage(Stage::Frame); }
-void CoroutineScheduler::ResumeFixedStep() { ResumeStage(Stage::FixedStep); }
-void CoroutineScheduler::ResumeEndOfFrame() { ResumeStage(Stage::EndOfFrame); }
+void CoroutineScheduler::ResumeFrame() {
+  ResumeStage(Stage::Frame);
+}
+void CoroutineScheduler::ResumeFixedStep() {
+  ResumeStage(Stage::FixedStep);
+}
+void CoroutineScheduler::ResumeEndOfFrame() {
+  ResumeStage(Stage::EndOfFrame);
+}
 
 void CoroutineScheduler::Sweep() {
   std::erase_if(records_, [](const auto& record) { return record->finished; });

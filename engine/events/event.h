@@ -59,7 +59,8 @@ class Event {
   size_t size() const {
     if (!entries_) return 0;
     size_t live = 0;
-    for (const Entry& e : *entries_) live += e.Live() ? 1 : 0;
+    for (const Entry& e : *entries_)
+      live += e.Live() ? 1 : 0;
     return live;
   }
   bool empty() const { return size() == 0; }

@@ -4,11 +4,21 @@
 
 namespace engine {
 
-void Input::QueuePointerDown(Vec2 position, int id) { queue_.push_back({EventKind::Down, position, id, Key::Count}); }
-void Input::QueuePointerMove(Vec2 position, int id) { queue_.push_back({EventKind::Move, position, id, Key::Count}); }
-void Input::QueuePointerUp(Vec2 position, int id) { queue_.push_back({EventKind::Up, position, id, Key::Count}); }
-void Input::QueueKeyDown(Key key) { queue_.push_back({EventKind::KeyDown, Vec2(0), 0, key}); }
-void Input::QueueKeyUp(Key key) { queue_.push_back({EventKind::KeyUp, Vec2(0), 0, key}); }
+void Input::QueuePointerDown(Vec2 position, int id) {
+  queue_.push_back({EventKind::Down, position, id, Key::Count});
+}
+void Input::QueuePointerMove(Vec2 position, int id) {
+  queue_.push_back({EventKind::Move, position, id, Key::Count});
+}
+void Input::QueuePointerUp(Vec2 position, int id) {
+  queue_.push_back({EventKind::Up, position, id, Key::Count});
+}
+void Input::QueueKeyDown(Key key) {
+  queue_.push_back({EventKind::KeyDown, Vec2(0), 0, key});
+}
+void Input::QueueKeyUp(Key key) {
+  queue_.push_back({EventKind::KeyUp, Vec2(0), 0, key});
+}
 
 void Input::SetScreenSize(int width, int height) {
   if (width > 0) screenWidth_ = width;
@@ -34,7 +44,8 @@ void Input::BeginFrame() {
 
   std::vector<Event> events;
   events.swap(queue_);
-  for (const Event& event : events) Apply(event);
+  for (const Event& event : events)
+    Apply(event);
   primaryHeld_ = primaryId_ >= 0;
 }
 

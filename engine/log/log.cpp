@@ -42,18 +42,27 @@ void Log::Write(LogLevel level, std::string_view text) {
   LogEntry entry{level, std::string(text)};
   // A sink may remove itself while writing: walk a copy.
   std::vector<LogSink*> sinks = state.sinks;
-  for (LogSink* sink : sinks) sink->Write(entry);
+  for (LogSink* sink : sinks)
+    sink->Write(entry);
 }
 
-void Log::AddSink(LogSink& sink) { State().sinks.push_back(&sink); }
+void Log::AddSink(LogSink& sink) {
+  State().sinks.push_back(&sink);
+}
 
 void Log::RemoveSink(LogSink& sink) {
   auto& sinks = State().sinks;
   sinks.erase(std::remove(sinks.begin(), sinks.end(), &sink), sinks.end());
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
-bool Log::consoleEnabled() { return State().consoleEnabled; }
+void Log::SetConsoleLevel(LogLevel level) {
+  State().consoleLevel = level;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+  State().consoleEnabled = enabled;
+}
+bool Log::consoleEnabled() {
+  return State().consoleEnabled;
+}
 
 }  // namespace engine

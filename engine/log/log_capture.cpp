@@ -4,8 +4,12 @@
 
 namespace engine {
 
-LogCapture::LogCapture() { Log::AddSink(*this); }
-LogCapture::~LogCapture() { Log::RemoveSink(*this); }
+LogCapture::LogCapture() {
+  Log::AddSink(*this);
+}
+LogCapture::~LogCapture() {
+  Log::RemoveSink(*this);
+}
 
 int LogCapture::Count(std::string_view text) const {
   return static_cast<int>(

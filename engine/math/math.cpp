@@ -67,10 +67,18 @@ float Angle(Quat a, Quat b) {
   return 2.0f * std::acos(d) * kRad2Deg;
 }
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-float Distance(Vec3 a, Vec3 b) { return glm::length(a - b); }
+float Clamp01(float t) {
+  return std::clamp(t, 0.0f, 1.0f);
+}
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+float Distance(Vec3 a, Vec3 b) {
+  return glm::length(a - b);
+}
 
 float WrapAngle360(float degrees) {
   float wrapped = std::fmod(degrees, 360.0f);

@@ -27,7 +27,9 @@ inline const Vec3 kUp{0, 1, 0};
 inline const Vec3 kForward{0, 0, 1};
 inline const Vec3 kRight{1, 0, 0};
 
-inline Quat Identity() { return Quat(1, 0, 0, 0); }
+inline Quat Identity() {
+  return Quat(1, 0, 0, 0);
+}
 
 /// The direction divided by its length, or zero when the length is kNormalizeEpsilon or less.
 Vec3 NormalizedOrZero(Vec3 v);

@@ -188,8 +188,10 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
 
 void PhysicsWorld::ForgetBodyLookups(const Transform& top) {
   // Only colliders at or under the new body's object can belong to it; the rest keep their answers.
-  for (Collider* collider : top.gameObject().GetComponents<Collider>()) collider->bodyKnown_ = false;
-  for (const Transform* child : top.children()) ForgetBodyLookups(*child);
+  for (Collider* collider : top.gameObject().GetComponents<Collider>())
+    collider->bodyKnown_ = false;
+  for (const Transform* child : top.children())
+    ForgetBodyLookups(*child);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
@@ -216,7 +218,8 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 int32_t PhysicsWorld::BodySlotOf(const Collider& collider) {
   uint64_t signature = ChainSignature(collider.transform());
   if (collider.bodyKnown_ && collider.chainSignature_ == signature &&
-      (collider.bodySlot_ < 0 || bodyStamps_[static_cast<size_t>(collider.bodySlot_)] == collider.bodyStamp_)) {
+      (collider.bodySlot_ < 0 ||
+       bodyStamps_[static_cast<size_t>(collider.bodySlot_)] == collider.bodyStamp_)) {
     return collider.bodySlot_;
   }
   int32_t found = -1;

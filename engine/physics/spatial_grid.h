@@ -145,8 +145,11 @@ void SpatialGrid::ScanColumns(const Aabb& box, CellRange range, uint32_t firstIt
         const Entry& entry = entries_[e];
         // Two boxes share several columns: the pair counts only in the column where both begin to
         // overlap (the larger first column on each axis), which both of them cover.
-        bool hit = (entry.x == x) & (entry.z == z) & (entry.item >= firstItem) & box.Overlaps(entry.box) &
-                   (std::max(range.x0, entry.x0) == x) & (std::max(range.z0, entry.z0) == z);
+        // All six tests are evaluated (summed rather than chained with &&) to keep the loop branch-free.
+        const int holds = (entry.x == x) + (entry.z == z) + (entry.item >= firstItem) +
+                          box.Overlaps(entry.box) + (std::max(range.x0, entry.x0) == x) +
+                          (std::max(range.z0, entry.z0) == z);
+        const bool hit = holds == 6;
         offer(entry.item, hit);
       }
     }

@@ -91,8 +91,8 @@ bool PrefsDatabase::Prepare() {
   return true;
 }
 
-void PrefsDatabase::ReadAll(const std::function<void(std::string_view, Kind, long long, double,
-                                                     std::string_view)>& row) {
+void PrefsDatabase::ReadAll(
+    const std::function<void(std::string_view, Kind, long long, double, std::string_view)>& row) {
   sqlite3_stmt* select = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &select, nullptr) != SQLITE_OK) {
     Fail("read");
@@ -106,16 +106,21 @@ void PrefsDatabase::ReadAll(const std::function<void(std::string_view, Kind, lon
     long long i = sqlite3_column_int64(select, 2);
     double f = sqlite3_column_double(select, 2);
     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-    std::string_view value = text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(select, 2)))
-                                  : std::string_view();
+    std::string_view value =
+        text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(select, 2)))
+             : std::string_view();
     row(key, static_cast<Kind>(kind), i, f, value);
   }
   sqlite3_finalize(select);
 }
 
-bool PrefsDatabase::Begin() { return Step(begin_) || Fail("begin"); }
+bool PrefsDatabase::Begin() {
+  return Step(begin_) || Fail("begin");
+}
 
-bool PrefsDatabase::Commit() { return Step(commit_) || Fail("commit"); }
+bool PrefsDatabase::Commit() {
+  return Step(commit_) || Fail("commit");
+}
 
 void PrefsDatabase::Rollback() {
   if (sqlite3_get_autocommit(db_) == 0) Step(rollback_);
@@ -123,7 +128,8 @@ void PrefsDatabase::Rollback() {
 
 bool PrefsDatabase::BindKeyAndKind(std::string_view key, Kind kind) {
   sqlite3_reset(put_);
-  return sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+  return sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
+             SQLITE_OK &&
          sqlite3_bind_int(put_, 2, static_cast<int>(kind)) == SQLITE_OK;
 }
 
@@ -133,26 +139,30 @@ bool PrefsDatabase::PutInt(std::string_view key, int value) {
 }
 
 bool PrefsDatabase::PutFloat(std::string_view key, float value) {
-  return (BindKeyAndKind(key, Kind::Float) && sqlite3_bind_double(put_, 3, static_cast<double>(value)) == SQLITE_OK &&
-          Step(put_)) ||
+  return (BindKeyAndKind(key, Kind::Float) &&
+          sqlite3_bind_double(put_, 3, static_cast<double>(value)) == SQLITE_OK && Step(put_)) ||
          Fail("write");
 }
 
 bool PrefsDatabase::PutString(std::string_view key, std::string_view value) {
   return (BindKeyAndKind(key, Kind::String) &&
-          sqlite3_bind_text(put_, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+          sqlite3_bind_text(put_, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) ==
+              SQLITE_OK &&
           Step(put_)) ||
          Fail("write");
 }
 
 bool PrefsDatabase::Delete(std::string_view key) {
   sqlite3_reset(delete_);
-  return (sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
+  return (sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
+              SQLITE_OK &&
           Step(delete_)) ||
          Fail("delete");
 }
 
-bool PrefsDatabase::DeleteAll() { return Step(deleteAll_) || Fail("delete all"); }
+bool PrefsDatabase::DeleteAll() {
+  return Step(deleteAll_) || Fail("delete all");
+}
 
 bool PrefsDatabase::Step(sqlite3_stmt* statement) {
   int code = sqlite3_step(statement);

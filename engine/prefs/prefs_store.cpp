@@ -69,26 +69,30 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& dataDi
   }
 
   store->path_ = file;
-  store->database_->ReadAll([&](std::string_view key, PrefsDatabase::Kind kind, long long i, double f,
-                                std::string_view text) {
-    switch (kind) {
-      case PrefsDatabase::Kind::Int:
-        store->values_.emplace(std::string(key), static_cast<int>(i));
-        break;
-      case PrefsDatabase::Kind::Float:
-        store->values_.emplace(std::string(key), static_cast<float>(f));
-        break;
-      case PrefsDatabase::Kind::String:
-        store->values_.emplace(std::string(key), std::string(text));
-        break;
-    }
-  });
+  store->database_->ReadAll(
+      [&](std::string_view key, PrefsDatabase::Kind kind, long long i, double f, std::string_view text) {
+        switch (kind) {
+          case PrefsDatabase::Kind::Int:
+            store->values_.emplace(std::string(key), static_cast<int>(i));
+            break;
+          case PrefsDatabase::Kind::Float:
+            store->values_.emplace(std::string(key), static_cast<float>(f));
+            break;
+          case PrefsDatabase::Kind::String:
+            store->values_.emplace(std::string(key), std::string(text));
+            break;
+        }
+      });
   return store;
 }
 
-PrefsStore::~PrefsStore() { Save(); }
+PrefsStore::~PrefsStore() {
+  Save();
+}
 
-bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 template <class T>
 T PrefsStore::Read(std::string_view key, T defaultValue) const {
@@ -98,7 +102,9 @@ T PrefsStore::Read(std::string_view key, T defaultValue) const {
   return defaultValue;
 }
 
-int PrefsStore::GetInt(std::string_view key, int defaultValue) const { return Read<int>(key, defaultValue); }
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+  return Read<int>(key, defaultValue);
+}
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
   return Read<float>(key, defaultValue);
@@ -111,9 +117,15 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
   return std::string(defaultValue);
 }
 
-void PrefsStore::SetInt(std::string_view key, int value) { Write(key, value); }
-void PrefsStore::SetFloat(std::string_view key, float value) { Write(key, value); }
-void PrefsStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void PrefsStore::SetInt(std::string_view key, int value) {
+  Write(key, value);
+}
+void PrefsStore::SetFloat(std::string_view key, float value) {
+  Write(key, value);
+}
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+  Write(key, std::string(value));
+}
 
 void PrefsStore::Write(std::string_view key, Value value) {
   auto it = values_.find(key);

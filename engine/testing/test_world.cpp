@@ -3,7 +3,9 @@
 namespace engine::testing {
 
 TestWorld::TestWorld(TestWorldOptions options)
-    : options_(std::move(options)), frameTime_(options_.frameTime), consoleWasEnabled_(Log::consoleEnabled()) {
+    : options_(std::move(options)),
+      frameTime_(options_.frameTime),
+      consoleWasEnabled_(Log::consoleEnabled()) {
   Log::SetConsoleEnabled(options_.echoLog);
   prefs_ = options_.dataDir ? PrefsStore::Open(*options_.dataDir) : std::make_unique<PrefsStore>();
   auto clock = std::make_unique<VirtualClock>();
@@ -30,7 +32,9 @@ int TestWorld::AddScene(std::string name, SceneBuilder builder) {
   return world_->scenes().Add(std::move(name), std::move(builder));
 }
 
-void TestWorld::LoadScene(const std::string& name) { world_->LoadSceneNow(name); }
+void TestWorld::LoadScene(const std::string& name) {
+  world_->LoadSceneNow(name);
+}
 
 void TestWorld::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
@@ -41,7 +45,8 @@ void TestWorld::Step(int frames) {
 
 void TestWorld::StepSeconds(double seconds) {
   double end = clock_->Now() + seconds - 1e-9;
-  while (clock_->Now() < end) Step();
+  while (clock_->Now() < end)
+    Step();
 }
 
 bool TestWorld::StepUntil(const std::function<bool()>& done, double maxSeconds) {

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-double Time::realtimeSinceStartup() const { return clock_ ? clock_->Now() - startRealTime_ : unscaledTime_; }
+double Time::realtimeSinceStartup() const {
+  return clock_ ? clock_->Now() - startRealTime_ : unscaledTime_;
+}
 
 }  // namespace engine

@@ -29,6 +29,8 @@ void TimerQueue::RunDue() {
   }
 }
 
-void TimerQueue::Clear() { heap_ = {}; }
+void TimerQueue::Clear() {
+  heap_ = {};
+}
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 #include "engine/ui/ui_driver.h"
 #include "game/creature/health.h"
 #include "game/creature/player_movement.h"
-#include "game/creature/tap_mini_game.h"
 #include "game/creature/tentacle_target.h"
 #include "game/economy/player_wallet.h"
 #include "game/enemies/enemy_car.h"
@@ -18,6 +17,7 @@
 #include "game/framework/observer.h"
 #include "game/framework/start_on_click.h"
 #include "game/scenes/try_end_prompt.h"
+#include "game/ui/hud/tap_mini_game.h"
 
 namespace game {
 
@@ -45,7 +45,8 @@ void BuiltInPlayer::Tick(engine::World& world) {
       break;
     case Phase::MovedOn:
       // The panel's button did not take the press (covered, say): move on directly, once.
-      if (!movedOnDirectly_ && world.time().unscaledTime() >= endedAtRealTime_ + settings_.moveOnDelay + 2.0) {
+      if (!movedOnDirectly_ &&
+          world.time().unscaledTime() >= endedAtRealTime_ + settings_.moveOnDelay + 2.0) {
         movedOnDirectly_ = true;
         RaiseMoveOn();
       }
@@ -93,7 +94,8 @@ void BuiltInPlayer::Play(engine::World& world) {
 void BuiltInPlayer::Rescan(engine::World& world) {
   nextScan_ = world.time().time() + settings_.rescanSeconds;
   targets_.clear();
-  for (TentacleTarget* target : world.FindObjectsOfType<TentacleTarget>()) targets_.emplace_back(target);
+  for (TentacleTarget* target : world.FindObjectsOfType<TentacleTarget>())
+    targets_.emplace_back(target);
   threats_.clear();
   // A grabbed soldier or fighter is frozen for good; a held car keeps firing until it is eaten.
   for (EnemyShooting* shooter : world.FindObjectsOfType<EnemyShooting>()) {
@@ -101,7 +103,8 @@ void BuiltInPlayer::Rescan(engine::World& world) {
       threats_.push_back({shooter->transform(), shooter->shotDistance});
     }
   }
-  for (EnemyCar* car : world.FindObjectsOfType<EnemyCar>()) threats_.push_back({car->transform(), car->shotDistance});
+  for (EnemyCar* car : world.FindObjectsOfType<EnemyCar>())
+    threats_.push_back({car->transform(), car->shotDistance});
   for (EnemyMelee* fighter : world.FindObjectsOfType<EnemyMelee>()) {
     if (!fighter->tentacleTarget || !fighter->tentacleTarget->Grabbed()) {
       threats_.push_back({fighter->transform(), settings_.meleeRange});
@@ -133,13 +136,15 @@ engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature) const {
   float nearestDistance = std::numeric_limits<float>::max();
   for (const auto& ref : targets_) {
     const TentacleTarget* target = ref.get();
-    if (!target || !target->gameObject().activeInHierarchy() || target->Grabbed() || !target->InOrderToGrab()) {
+    if (!target || !target->gameObject().activeInHierarchy() || target->Grabbed() ||
+        !target->InOrderToGrab()) {
       continue;
     }
     engine::Vec3 offset = target->transform().position() - creature;
     float distance = glm::length(engine::Vec2(offset.x, offset.z));
     // Eating an attacker close by ends its attacks: it counts as nearer than it is.
-    float score = distance < settings_.huntAttackersWithin && IsDangerous(*target) ? distance * 0.5f : distance;
+    float score =
+        distance < settings_.huntAttackersWithin && IsDangerous(*target) ? distance * 0.5f : distance;
     if (cautious && InShootersReach(target->transform().position())) score += 1000;
     if (score < nearestDistance) {
       nearestDistance = score;
@@ -189,7 +194,8 @@ void BuiltInPlayer::EndTry(engine::World& world, bool won) {
   if (!onTryEnded) return;
   TryReport report;
   report.tryNumber = triesEnded_;
-  if (auto* levels = world.FindObjectOfType<LevelManager>()) report.displayLevel = levels->CurrentDisplayLevelNumber();
+  if (auto* levels = world.FindObjectOfType<LevelManager>())
+    report.displayLevel = levels->CurrentDisplayLevelNumber();
   report.sceneName = world.activeScene().name();
   report.won = won;
   report.eaten = hub_ ? hub_->EatenCount() : 0;

@@ -59,9 +59,13 @@ ContentReader ContentReader::FromText(std::string_view text, const std::string& 
   return ContentReader(std::move(document), root, "$");
 }
 
-const std::string& ContentReader::file() const { return document_->file; }
+const std::string& ContentReader::file() const {
+  return document_->file;
+}
 
-std::string ContentReader::MemberPath(std::string_view key) const { return path_ + "." + std::string(key); }
+std::string ContentReader::MemberPath(std::string_view key) const {
+  return path_ + "." + std::string(key);
+}
 
 void ContentReader::FailAt(const std::string& path, const std::string& expected, const Node* got) const {
   throw ContentError(file() + ": " + path + ": expected " + expected + ", got " + Describe(got));
@@ -71,7 +75,9 @@ void ContentReader::Fail(std::string_view key, const std::string& expected) cons
   FailAt(MemberPath(key), expected, Member(key));
 }
 
-void ContentReader::FailHere(const std::string& expected) const { FailAt(path_, expected, node_); }
+void ContentReader::FailHere(const std::string& expected) const {
+  FailAt(path_, expected, node_);
+}
 
 const ContentReader::Node* ContentReader::Member(std::string_view key) const {
   if (!node_->is_object()) return nullptr;
@@ -85,7 +91,9 @@ const ContentReader::Node& ContentReader::Required(std::string_view key) const {
   return *member;
 }
 
-bool ContentReader::Has(std::string_view key) const { return Member(key) != nullptr; }
+bool ContentReader::Has(std::string_view key) const {
+  return Member(key) != nullptr;
+}
 
 ContentReader ContentReader::Child(std::string_view key) const {
   const Node& member = Required(key);
@@ -151,7 +159,9 @@ bool ContentReader::Bool(std::string_view key) const {
   return member.get<bool>();
 }
 
-bool ContentReader::Bool(std::string_view key, bool fallback) const { return Has(key) ? Bool(key) : fallback; }
+bool ContentReader::Bool(std::string_view key, bool fallback) const {
+  return Has(key) ? Bool(key) : fallback;
+}
 
 std::string ContentReader::String(std::string_view key) const {
   const Node& member = Required(key);
@@ -163,9 +173,11 @@ std::string ContentReader::String(std::string_view key, std::string_view fallbac
   return Has(key) ? String(key) : std::string(fallback);
 }
 
-std::string ContentReader::Choice(std::string_view key, std::initializer_list<std::string_view> choices) const {
+std::string ContentReader::Choice(std::string_view key,
+                                  std::initializer_list<std::string_view> choices) const {
   std::string expected = "one of";
-  for (std::string_view choice : choices) expected += " \"" + std::string(choice) + "\"";
+  for (std::string_view choice : choices)
+    expected += " \"" + std::string(choice) + "\"";
   const Node& member = Required(key);
   if (member.is_string()) {
     for (std::string_view choice : choices) {
@@ -191,7 +203,9 @@ engine::Vec3 ContentReader::ReadVector(const Node& node, const std::string& path
   return result;
 }
 
-engine::Vec3 ContentReader::Vector3(std::string_view key) const { return ReadVector(Required(key), MemberPath(key), 3); }
+engine::Vec3 ContentReader::Vector3(std::string_view key) const {
+  return ReadVector(Required(key), MemberPath(key), 3);
+}
 
 engine::Vec3 ContentReader::Vector3(std::string_view key, engine::Vec3 fallback) const {
   return Has(key) ? Vector3(key) : fallback;
@@ -209,7 +223,8 @@ engine::Vec2 ContentReader::Vector2(std::string_view key, engine::Vec2 fallback)
 engine::Color ContentReader::ColorValue(std::string_view key) const {
   const Node& member = Required(key);
   const char* expected = "an array of 3 or 4 numbers in [0, 1]";
-  if (!member.is_array() || member.size() < 3 || member.size() > 4) FailAt(MemberPath(key), expected, &member);
+  if (!member.is_array() || member.size() < 3 || member.size() > 4)
+    FailAt(MemberPath(key), expected, &member);
   float parts[4] = {1, 1, 1, 1};
   for (size_t i = 0; i < member.size(); ++i) {
     if (!member[i].is_number()) FailAt(MemberPath(key), expected, &member);
@@ -261,7 +276,8 @@ void ContentReader::ExpectOnlyKeys(std::initializer_list<std::string_view> keys)
   if (!node_->is_object()) FailHere("an object");
   for (auto it = node_->begin(); it != node_->end(); ++it) {
     bool known = false;
-    for (std::string_view key : keys) known = known || it.key() == key;
+    for (std::string_view key : keys)
+      known = known || it.key() == key;
     if (known) continue;
     std::string expected = "one of the known keys (";
     bool first = true;

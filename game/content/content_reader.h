@@ -4,19 +4,18 @@
 //
 //   ContentReader level = ContentReader::FromFile(root, "levels/harbour.json");
 //   settings.enemyCountToWin = level.Integer("enemyCountToWin", 1, 100000);
-//   for (const ContentReader& spawner : level.Array("spawners")) { ... spawner.Number("spawnPeriod", 0.01f, 60) ... }
-//   level.ExpectOnlyKeys({"name", "enemyCountToWin", "spawners"});
+//   for (const ContentReader& spawner : level.Array("spawners")) { ... spawner.Number("spawnPeriod", 0.01f,
+//   60) ... } level.ExpectOnlyKeys({"name", "enemyCountToWin", "spawners"});
 #pragma once
 
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
@@ -56,7 +55,8 @@ class ContentReader {
   std::string String(std::string_view key, std::string_view fallback) const;
   /// One of the listed words.
   std::string Choice(std::string_view key, std::initializer_list<std::string_view> choices) const;
-  std::string Choice(std::string_view key, std::string_view fallback, std::initializer_list<std::string_view> choices) const;
+  std::string Choice(std::string_view key, std::string_view fallback,
+                     std::initializer_list<std::string_view> choices) const;
   /// [x, y, z]
   engine::Vec3 Vector3(std::string_view key) const;
   engine::Vec3 Vector3(std::string_view key, engine::Vec3 fallback) const;

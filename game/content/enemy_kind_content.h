@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/scenes/enemy_settings.h"
+#include "game/shared/enemy_settings.h"
 
 namespace game {
 

@@ -5,7 +5,6 @@
 
 #include "game/content/content_error.h"
 #include "game/content/content_reader.h"
-#include "game/scenes/enemy_templates.h"
 
 #ifndef VELLIX_CONTENT_DIR
 #define VELLIX_CONTENT_DIR "content"
@@ -68,7 +67,8 @@ void ReadSoldier(const ContentReader& in, SoldierSettings& s) {
   s.stopShotDistance = in.Number("stopShotDistance", s.stopShotDistance, 0, 100);
   s.attackPeriod = in.Number("attackPeriod", s.attackPeriod, 0.05f, 60);
   s.bulletSpeed = in.Number("bulletSpeed", s.bulletSpeed, 0.1f, 200);
-  s.secondaryWeaponShotPeriod = in.Number("secondaryWeaponShotPeriod", s.secondaryWeaponShotPeriod, 0.05f, 60);
+  s.secondaryWeaponShotPeriod =
+      in.Number("secondaryWeaponShotPeriod", s.secondaryWeaponShotPeriod, 0.05f, 60);
   s.color = in.ColorValue("color", s.color);
 }
 
@@ -76,9 +76,11 @@ EnemyKindContent ReadKind(const ContentReader& in) {
   EnemyKindContent kind;
   kind.name = in.String("name");
   if (kind.name.empty()) in.Fail("name", "a non-empty name");
-  std::string type = in.Choice("type", {"civilian", "soldier", "heavySoldier", "melee", "car", "helicopter", "paratrooper"});
+  std::string type =
+      in.Choice("type", {"civilian", "soldier", "heavySoldier", "melee", "car", "helicopter", "paratrooper"});
   if (type == "civilian") {
-    in.ExpectOnlyKeys({"name", "type", "speed", "color", "runawayDistance", "destroyDistance", "chaoticMovement", "ragdoll"});
+    in.ExpectOnlyKeys({"name", "type", "speed", "color", "runawayDistance", "destroyDistance",
+                       "chaoticMovement", "ragdoll"});
     kind.type = EnemyKindContent::Type::Civilian;
     kind.civilian.name = kind.name;
     ReadCivilian(in, kind.civilian);
@@ -88,8 +90,8 @@ EnemyKindContent ReadKind(const ContentReader& in) {
     kind.type = type == "soldier"        ? EnemyKindContent::Type::Soldier
                 : type == "heavySoldier" ? EnemyKindContent::Type::HeavySoldier
                                          : EnemyKindContent::Type::Paratrooper;
-    kind.soldier = kind.type == EnemyKindContent::Type::HeavySoldier ? EnemyTemplates::HeavySettings()
-                   : kind.type == EnemyKindContent::Type::Paratrooper ? EnemyTemplates::ParatrooperSettings()
+    kind.soldier = kind.type == EnemyKindContent::Type::HeavySoldier  ? HeavySoldierSettings()
+                   : kind.type == EnemyKindContent::Type::Paratrooper ? ParatrooperSettings()
                                                                       : SoldierSettings{};
     kind.soldier.name = kind.name;
     ReadSoldier(in, kind.soldier);
@@ -102,7 +104,8 @@ EnemyKindContent ReadKind(const ContentReader& in) {
     kind.melee.reach = in.Number("reach", kind.melee.reach, 0.1f, 10);
     kind.melee.color = in.ColorValue("color", kind.melee.color);
   } else if (type == "car") {
-    in.ExpectOnlyKeys({"name", "type", "speed", "color", "shotDistance", "stopShotDistance", "attackPeriod", "bulletSpeed"});
+    in.ExpectOnlyKeys({"name", "type", "speed", "color", "shotDistance", "stopShotDistance", "attackPeriod",
+                       "bulletSpeed"});
     kind.type = EnemyKindContent::Type::Car;
     kind.car.name = kind.name;
     kind.car.speed = in.Number("speed", kind.car.speed, 0, 50);
@@ -112,7 +115,8 @@ EnemyKindContent ReadKind(const ContentReader& in) {
     kind.car.bulletSpeed = in.Number("bulletSpeed", kind.car.bulletSpeed, 0.1f, 200);
     kind.car.color = in.ColorValue("color", kind.car.color);
   } else {
-    in.ExpectOnlyKeys({"name", "type", "speed", "color", "stopDistance", "spawnPeriod", "flightHeight", "paratrooper"});
+    in.ExpectOnlyKeys(
+        {"name", "type", "speed", "color", "stopDistance", "spawnPeriod", "flightHeight", "paratrooper"});
     kind.type = EnemyKindContent::Type::Helicopter;
     kind.helicopter.name = kind.name;
     kind.helicopter.speed = in.Number("speed", kind.helicopter.speed, 0, 50);
@@ -132,14 +136,16 @@ std::vector<EnemyKindContent> ReadKinds(const ContentReader& file) {
   for (const ContentReader& entry : entries) {
     EnemyKindContent kind = ReadKind(entry);
     for (const auto& earlier : kinds) {
-      if (earlier.name == kind.name) entry.Fail("name", "a name no other kind has (\"" + kind.name + "\" is taken)");
+      if (earlier.name == kind.name)
+        entry.Fail("name", "a name no other kind has (\"" + kind.name + "\" is taken)");
     }
     kinds.push_back(std::move(kind));
   }
   // Helicopters drop a paratrooper kind of this file.
   for (size_t i = 0; i < kinds.size(); ++i) {
     if (kinds[i].type != EnemyKindContent::Type::Helicopter) continue;
-    auto it = std::find_if(kinds.begin(), kinds.end(), [&](const EnemyKindContent& k) { return k.name == kinds[i].paratrooperKind; });
+    auto it = std::find_if(kinds.begin(), kinds.end(),
+                           [&](const EnemyKindContent& k) { return k.name == kinds[i].paratrooperKind; });
     if (it == kinds.end() || it->type != EnemyKindContent::Type::Paratrooper) {
       entries[i].Fail("paratrooper", "the name of a kind of type \"paratrooper\"");
     }
@@ -152,7 +158,8 @@ ObstacleContent ReadObstacle(const ContentReader& in) {
   ObstacleContent obstacle;
   obstacle.center = in.Vector3("center");
   obstacle.size = in.Vector3("size");
-  if (obstacle.size.x <= 0 || obstacle.size.y <= 0 || obstacle.size.z <= 0) in.Fail("size", "three sizes > 0");
+  if (obstacle.size.x <= 0 || obstacle.size.y <= 0 || obstacle.size.z <= 0)
+    in.Fail("size", "three sizes > 0");
   obstacle.yaw = in.Number("yaw", 0, -360, 360);
   obstacle.color = in.ColorValue("color", obstacle.color);
   return obstacle;
@@ -166,7 +173,8 @@ void ReadSpawnDistances(const ContentReader& in, SpawnPlacementContent& spawner)
 }
 
 StartSpawnerContent ReadStartSpawner(const ContentReader& in) {
-  in.ExpectOnlyKeys({"pool", "count", "randomOffset", "spawnDistanceX", "spawnDistanceZ", "spawnDistanceMultiplier"});
+  in.ExpectOnlyKeys(
+      {"pool", "count", "randomOffset", "spawnDistanceX", "spawnDistanceZ", "spawnDistanceMultiplier"});
   StartSpawnerContent spawner;
   spawner.pool = in.String("pool");
   spawner.count = in.Integer("count", 0, 500);
@@ -188,31 +196,37 @@ EnemySpawnerContent ReadEnemySpawner(const ContentReader& in) {
   return spawner;
 }
 
-LevelContent ReadLevel(const ContentReader& in, const std::string& sceneName, const CreatureSettings& creature,
-                       const std::vector<EnemyKindContent>& kinds) {
+LevelContent ReadLevel(const ContentReader& in, const std::string& sceneName,
+                       const CreatureSettings& creature, const std::vector<EnemyKindContent>& kinds) {
   in.ExpectOnlyKeys({"sceneName", "enemyCountToWin", "ground", "obstacles", "creature", "tapCountToDestroy",
-                     "pools", "startSpawners", "enemySpawners", "useSpawnersManager", "placed", "finishLine"});
+                     "pools", "startSpawners", "enemySpawners", "useSpawnersManager", "placed",
+                     "finishLine"});
   LevelContent level;
   level.sceneName = in.String("sceneName");
-  if (level.sceneName != sceneName) in.Fail("sceneName", "\"" + sceneName + "\", the scene the file is named after");
+  if (level.sceneName != sceneName)
+    in.Fail("sceneName", "\"" + sceneName + "\", the scene the file is named after");
   level.enemyCountToWin = in.Integer("enemyCountToWin", 1, 100000);
   ContentReader ground = in.Child("ground");
   ground.ExpectOnlyKeys({"size", "color"});
   level.groundSize = ground.Vector2("size");
-  if (level.groundSize.x < 10 || level.groundSize.y < 10) ground.Fail("size", "a width and depth of at least 10");
+  if (level.groundSize.x < 10 || level.groundSize.y < 10)
+    ground.Fail("size", "a width and depth of at least 10");
   level.groundColor = ground.ColorValue("color", level.groundColor);
-  for (const ContentReader& obstacle : in.OptionalArray("obstacles")) level.obstacles.push_back(ReadObstacle(obstacle));
+  for (const ContentReader& obstacle : in.OptionalArray("obstacles"))
+    level.obstacles.push_back(ReadObstacle(obstacle));
   level.creature = in.Has("creature") ? ReadCreature(in.Child("creature"), creature) : creature;
   level.tapCountToDestroy = in.Integer("tapCountToDestroy", level.tapCountToDestroy, 1, 1000);
 
   std::vector<std::string> pools = in.Strings("pools");
   for (size_t i = 0; i < pools.size(); ++i) {
-    bool known = std::any_of(kinds.begin(), kinds.end(), [&](const EnemyKindContent& k) { return k.name == pools[i]; });
+    bool known = std::any_of(kinds.begin(), kinds.end(),
+                             [&](const EnemyKindContent& k) { return k.name == pools[i]; });
     if (!known) in.Array("pools")[i].FailHere("the name of a kind in enemies.json");
   }
   level.pools = pools;
   auto checkPool = [&](const ContentReader& entry, const std::string& pool) {
-    if (std::find(pools.begin(), pools.end(), pool) == pools.end()) entry.Fail("pool", "one of this level's pools");
+    if (std::find(pools.begin(), pools.end(), pool) == pools.end())
+      entry.Fail("pool", "one of this level's pools");
   };
   for (const ContentReader& entry : in.OptionalArray("startSpawners")) {
     level.startSpawners.push_back(ReadStartSpawner(entry));
@@ -225,14 +239,17 @@ LevelContent ReadLevel(const ContentReader& in, const std::string& sceneName, co
   level.useSpawnersManager = in.Bool("useSpawnersManager", false);
   for (const ContentReader& entry : in.OptionalArray("placed")) {
     entry.ExpectOnlyKeys({"kind", "position", "yaw"});
-    PlacedEnemyContent placed{entry.String("kind"), entry.Vector3("position"), entry.Number("yaw", 0, -360, 360)};
-    bool known = std::any_of(kinds.begin(), kinds.end(), [&](const EnemyKindContent& k) { return k.name == placed.kind; });
+    PlacedEnemyContent placed{entry.String("kind"), entry.Vector3("position"),
+                              entry.Number("yaw", 0, -360, 360)};
+    bool known = std::any_of(kinds.begin(), kinds.end(),
+                             [&](const EnemyKindContent& k) { return k.name == placed.kind; });
     if (!known) entry.Fail("kind", "the name of a kind in enemies.json");
     level.placed.push_back(placed);
   }
   if (auto finish = in.OptionalChild("finishLine")) {
     finish->ExpectOnlyKeys({"center", "size", "delay"});
-    level.finishLine = FinishLineContent{finish->Vector3("center"), finish->Vector3("size"), finish->Number("delay", 1, 0, 60)};
+    level.finishLine = FinishLineContent{finish->Vector3("center"), finish->Vector3("size"),
+                                         finish->Number("delay", 1, 0, 60)};
   }
   return level;
 }
@@ -254,10 +271,12 @@ std::shared_ptr<const LevelsQueue> ReadQueue(const ContentReader& in, GameConten
     if (level.sceneName.empty() || level.sceneName.find_first_of("/\\.") != std::string::npos) {
       entry.Fail("sceneName", "a scene name without '/', '\\' or '.'");
     }
-    if (!names.insert(level.sceneName).second) entry.Fail("sceneName", "a scene that is not in the queue twice");
+    if (!names.insert(level.sceneName).second)
+      entry.Fail("sceneName", "a scene that is not in the queue twice");
     queue->levels.push_back(level);
   }
-  bool anyRepeatable = std::any_of(queue->levels.begin(), queue->levels.end(), [](const PlayableLevel& l) { return l.isRepeatable; });
+  bool anyRepeatable = std::any_of(queue->levels.begin(), queue->levels.end(),
+                                   [](const PlayableLevel& l) { return l.isRepeatable; });
   if (!anyRepeatable) in.Fail("levels", "at least one repeatable level");
   if (content.scenesLoadType != ScenesLoadType::Linear && queue->levels.size() < 2) {
     in.Fail("levels", "at least two levels for a random order");
@@ -268,16 +287,20 @@ std::shared_ptr<const LevelsQueue> ReadQueue(const ContentReader& in, GameConten
 }  // namespace
 
 const LevelContent* GameContent::FindLevel(std::string_view sceneName) const {
-  auto it = std::find_if(levels.begin(), levels.end(), [&](const LevelContent& l) { return l.sceneName == sceneName; });
+  auto it = std::find_if(levels.begin(), levels.end(),
+                         [&](const LevelContent& l) { return l.sceneName == sceneName; });
   return it == levels.end() ? nullptr : &*it;
 }
 
 const EnemyKindContent* GameContent::FindKind(std::string_view name) const {
-  auto it = std::find_if(enemyKinds.begin(), enemyKinds.end(), [&](const EnemyKindContent& k) { return k.name == name; });
+  auto it = std::find_if(enemyKinds.begin(), enemyKinds.end(),
+                         [&](const EnemyKindContent& k) { return k.name == name; });
   return it == enemyKinds.end() ? nullptr : &*it;
 }
 
-std::filesystem::path GameContent::BuiltInDirectory() { return VELLIX_CONTENT_DIR; }
+std::filesystem::path GameContent::BuiltInDirectory() {
+  return VELLIX_CONTENT_DIR;
+}
 
 GameContent GameContent::Load(const std::filesystem::path& directory) {
   GameContent content;
@@ -290,8 +313,8 @@ GameContent GameContent::Load(const std::filesystem::path& directory) {
   content.queue = ReadQueue(ContentReader::FromFile(directory, "levels_queue.json"), content);
   for (const PlayableLevel& entry : content.queue->levels) {
     std::string file = "levels/" + entry.sceneName + ".json";
-    content.levels.push_back(
-        ReadLevel(ContentReader::FromFile(directory, file), entry.sceneName, content.creature, content.enemyKinds));
+    content.levels.push_back(ReadLevel(ContentReader::FromFile(directory, file), entry.sceneName,
+                                       content.creature, content.enemyKinds));
   }
   return content;
 }

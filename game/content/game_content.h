@@ -21,7 +21,7 @@
 #include "game/content/level_content.h"
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
-#include "game/scenes/creature_settings.h"
+#include "game/shared/creature_settings.h"
 
 namespace game {
 

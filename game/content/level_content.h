@@ -8,7 +8,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
-#include "game/scenes/creature_settings.h"
+#include "game/shared/creature_settings.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include "game/creature/player_skin_changer.h"
 #include "game/creature/skin.h"
 #include "game/creature/vibration_manager.h"
-#include "game/enemies/particle_emitter.h"
 #include "game/framework/delay_handler.h"
 #include "game/framework/observer.h"
 #include "game/framework/player_prefs_property.h"
+#include "game/shared/particle_emitter.h"
 
 namespace game {
 

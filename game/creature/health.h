@@ -11,7 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/events/event.h"
-#include "game/enemies/enemy_type.h"
+#include "game/shared/enemy_type.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/creature/skin_type.h"
+#include "game/shared/skin_type.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/graphics/material.h"
-#include "game/creature/skin_type.h"
+#include "game/shared/skin_type.h"
 
 namespace engine {
 class SkinnedMeshRenderer;

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void BezierFollower::OnEnable() { StartCoroutine(FollowRoutes()); }
+void BezierFollower::OnEnable() {
+  StartCoroutine(FollowRoutes());
+}
 
 engine::Coroutine BezierFollower::FollowRoutes() {
   co_await engine::WaitForEndOfFrame{};
@@ -39,7 +41,8 @@ engine::Coroutine BezierFollower::FollowSegment() {
     tParam += world().time().deltaTime() * speed;
     float t = tParam;
     float u = 1 - t;
-    engine::Vec2 at = p[0] * (u * u * u) + p[1] * (3 * t * u * u) + p[2] * (3 * t * t * u) + p[3] * (t * t * t);
+    engine::Vec2 at =
+        p[0] * (u * u * u) + p[1] * (3 * t * u * u) + p[2] * (3 * t * t * u) + p[3] * (t * t * t);
     transform().SetPosition({at.x, at.y, 0});
     co_await engine::NextFrame{};
   }

@@ -2,7 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/tween/tweens.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
 
 namespace game {
 

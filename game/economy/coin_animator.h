@@ -22,7 +22,8 @@ class CoinAnimator : public Singleton<CoinAnimator> {
 
   /// The burst as a timed sequence: coinsCount coins, one every spawnPeriod, each flying from moveFrom to
   /// moveTo (positions read as each coin leaves) over lifeTime and going back to the pool afterwards.
-  engine::Coroutine SpawnCoins(engine::Ref<engine::Transform> moveFrom, engine::Ref<engine::Transform> moveTo);
+  engine::Coroutine SpawnCoins(engine::Ref<engine::Transform> moveFrom,
+                               engine::Ref<engine::Transform> moveTo);
   /// Runs SpawnCoins on this animator.
   void SpawnMovingCoins(engine::Transform& moveFrom, engine::Transform& moveTo);
   void SpawnMovingCoinsFromCenter(engine::Transform& moveTo);

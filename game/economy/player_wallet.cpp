@@ -63,7 +63,8 @@ void PlayerWallet::DecreaseCurrency(const std::string& type, int value) {
 void PlayerWallet::ChangeCurrency(const std::string& type, int value) {
   int64_t current = GetCurrencyCurrentValue(type);
   if (value < 0 && current + value < 0) {
-    throw std::runtime_error("Player has no " + type + " currency. Check currency with HasCurrency(type, amount).");
+    throw std::runtime_error("Player has no " + type +
+                             " currency. Check currency with HasCurrency(type, amount).");
   }
   Currency& currency = GetCurrency(type);
   currency.Current.SetValue(Saturate(int64_t{currency.Current.Value()} + value));

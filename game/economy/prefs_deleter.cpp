@@ -22,6 +22,8 @@ void PrefsDeleter::OnGUI() {
   if (engine::DebugGui::Button({400, 10, 200, 100}, "+ 100 Money", style)) AddMoney();
 }
 
-void PrefsDeleter::AddMoney() { Templates::PlayerWallet::Instance().IncreaseCurrency("Coin", 100); }
+void PrefsDeleter::AddMoney() {
+  Templates::PlayerWallet::Instance().IncreaseCurrency("Coin", 100);
+}
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "game/creature/tentacle_target.h"
-#include "game/enemies/particle_emitter.h"
+#include "game/shared/particle_emitter.h"
 
 namespace game {
 

@@ -7,7 +7,8 @@
 namespace game {
 
 void AutoDestroy::OnEnable() {
-  DelayHandler::Instance().DelayedCallCoroutine(1, [this] { ShrinkAndDestroy(); }, *this);
+  DelayHandler::Instance().DelayedCallCoroutine(
+      1, [this] { ShrinkAndDestroy(); }, *this);
 }
 
 void AutoDestroy::Update() {
@@ -15,7 +16,9 @@ void AutoDestroy::Update() {
 }
 
 void AutoDestroy::ShrinkAndDestroy() {
-  engine::Tweens::Scale(transform(), engine::Vec3(0), 0.2f).OnComplete([this] { world().Destroy(gameObject()); });
+  engine::Tweens::Scale(transform(), engine::Vec3(0), 0.2f).OnComplete([this] {
+    world().Destroy(gameObject());
+  });
 }
 
 }  // namespace game

@@ -3,9 +3,9 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "game/creature/health.h"
-#include "game/enemies/particle_emitter.h"
 #include "game/framework/delay_handler.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
+#include "game/shared/particle_emitter.h"
 
 namespace game {
 

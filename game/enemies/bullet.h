@@ -13,7 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
-#include "game/enemies/enemy_type.h"
+#include "game/shared/enemy_type.h"
 
 namespace game {
 

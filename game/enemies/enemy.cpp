@@ -10,13 +10,17 @@
 #include "game/enemies/enemy_agent.h"
 #include "game/framework/delay_handler.h"
 #include "game/framework/observer.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
 
 namespace game {
 
-void Enemy::Start() { FindPlayer(); }
+void Enemy::Start() {
+  FindPlayer();
+}
 
-void Enemy::OnDisable() { ++stay_; }
+void Enemy::OnDisable() {
+  ++stay_;
+}
 
 void Enemy::FindPlayer() {
   if (auto* movement = world().FindObjectOfType<PlayerMovement>()) {
@@ -62,9 +66,11 @@ void Enemy::AwaitShotAtPlayer(float delay, std::function<void(engine::Vec3, floa
   AwaitAttackStep(delay, [shot = std::move(shot), direction, distance] { shot(direction, distance); });
 }
 
-void Enemy::FireBullet(const engine::Ref<engine::Transform>& muzzle, float speed, engine::Vec3 direction) const {
+void Enemy::FireBullet(const engine::Ref<engine::Transform>& muzzle, float speed,
+                       engine::Vec3 direction) const {
   engine::Vec3 at = muzzle ? muzzle->position() : transform().position();
-  engine::GameObject* made = ObjectPooler::Instance().SpawnObject(Bullet::kPoolTag, at, engine::math::Identity());
+  engine::GameObject* made =
+      ObjectPooler::Instance().SpawnObject(Bullet::kPoolTag, at, engine::math::Identity());
   if (Bullet* bullet = made ? made->GetComponent<Bullet>() : nullptr) {
     bullet->Init(speed, engine::math::NormalizedOrZero(direction), enemyType);
   }

@@ -4,8 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "game/creature/tentacle_target.h"
 #include "game/enemies/enemy_agent.h"
-#include "game/enemies/particle_emitter.h"
 #include "game/framework/observer.h"
+#include "game/shared/particle_emitter.h"
 
 namespace game {
 
@@ -22,7 +22,9 @@ void EnemyCar::Start() {
   if (tentacleTargetPlatform) tentacleTargetPlatform->OnGrab.Add(*this, [this] { ReportDeath(); });
 }
 
-bool EnemyCar::CabinGrabbed() const { return tentacleTargetCabin && tentacleTargetCabin->Grabbed(); }
+bool EnemyCar::CabinGrabbed() const {
+  return tentacleTargetCabin && tentacleTargetCabin->Grabbed();
+}
 
 void EnemyCar::Update() {
   engine::Transform* player = playerTransform.get();
@@ -49,7 +51,8 @@ void EnemyCar::AttackLoop() {
 }
 
 void EnemyCar::Attack() {
-  AwaitShotAtPlayer(kShotDelay, [this](engine::Vec3 direction, float distance) { Shoot(direction, distance); });
+  AwaitShotAtPlayer(kShotDelay,
+                    [this](engine::Vec3 direction, float distance) { Shoot(direction, distance); });
 }
 
 void EnemyCar::Shoot(engine::Vec3 direction, float distance) {

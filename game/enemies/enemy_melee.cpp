@@ -7,8 +7,8 @@
 #include "game/creature/tentacle_target.h"
 #include "game/enemies/enemy_agent.h"
 #include "game/enemies/enemy_animator_params.h"
-#include "game/enemies/particle_emitter.h"
 #include "game/framework/observer.h"
+#include "game/shared/particle_emitter.h"
 
 namespace game {
 
@@ -18,7 +18,9 @@ void EnemyMelee::Start() {
   if (tentacleTarget) tentacleTarget->OnGrab.Add(*this, [this] { StopAndReportDeath(); });
 }
 
-bool EnemyMelee::Grabbed() const { return tentacleTarget && tentacleTarget->Grabbed(); }
+bool EnemyMelee::Grabbed() const {
+  return tentacleTarget && tentacleTarget->Grabbed();
+}
 
 void EnemyMelee::Update() {
   if (Grabbed()) return;

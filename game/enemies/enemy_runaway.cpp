@@ -6,14 +6,16 @@
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/creature/tentacle_target.h"
-#include "game/economy/upgrade_type.h"
 #include "game/enemies/enemy_agent.h"
 #include "game/enemies/enemy_animator_params.h"
 #include "game/framework/observer.h"
+#include "game/shared/upgrade_type.h"
 
 namespace game {
 
-void EnemyRunaway::SetAnimator(engine::Animator* value) { animator = value; }
+void EnemyRunaway::SetAnimator(engine::Animator* value) {
+  animator = value;
+}
 
 void EnemyRunaway::Init(float newDestroyDistance) {
   destroyDistance = newDestroyDistance;
@@ -61,7 +63,8 @@ void EnemyRunaway::Flee() {
 }
 
 engine::Vec3 EnemyRunaway::FleePoint(engine::Vec3 civilian, engine::Vec3 creature) const {
-  if (!chaoticMovement) return civilian + engine::math::NormalizedOrZero(civilian - creature) * runawayDistance;
+  if (!chaoticMovement)
+    return civilian + engine::math::NormalizedOrZero(civilian - creature) * runawayDistance;
   engine::Vec3 toCreature = engine::math::NormalizedOrZero(creature - civilian);
   return {-toCreature.x * runawayDistance, 0, -toCreature.z * runawayDistance};
 }

@@ -8,8 +8,8 @@
 #include "game/creature/tentacle_target.h"
 #include "game/enemies/enemy_agent.h"
 #include "game/enemies/enemy_animator_params.h"
-#include "game/enemies/particle_emitter.h"
 #include "game/framework/observer.h"
+#include "game/shared/particle_emitter.h"
 
 namespace game {
 
@@ -19,7 +19,9 @@ void EnemyShooting::Start() {
   if (tentacleTarget) tentacleTarget->OnGrab.Add(*this, [this] { StopAndReportDeath(); });
 }
 
-bool EnemyShooting::Grabbed() const { return tentacleTarget && tentacleTarget->Grabbed(); }
+bool EnemyShooting::Grabbed() const {
+  return tentacleTarget && tentacleTarget->Grabbed();
+}
 
 void EnemyShooting::Update() {
   if (Grabbed()) return;
@@ -52,7 +54,8 @@ void EnemyShooting::AttackLoop() {
 }
 
 void EnemyShooting::Attack() {
-  AwaitShotAtPlayer(kShotDelay, [this](engine::Vec3 direction, float distance) { Shoot(direction, distance); });
+  AwaitShotAtPlayer(kShotDelay,
+                    [this](engine::Vec3 direction, float distance) { Shoot(direction, distance); });
 }
 
 void EnemyShooting::Shoot(engine::Vec3 direction, float distance) {

@@ -52,7 +52,8 @@ class EnemyShooting : public Enemy {
 
   bool IsAttacking() const { return isAttacking; }
   /// Takes a new muzzle, flash and period; the next attack comes a full new period later.
-  void ChangeWeapon(engine::Transform* newShotPosition, ParticleEmitter* newShotParticle, float newAttackPeriod);
+  void ChangeWeapon(engine::Transform* newShotPosition, ParticleEmitter* newShotParticle,
+                    float newAttackPeriod);
 
  protected:
   void Start() override;

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/effects/camera_shake.h"
 #include "game/creature/tentacle_target.h"
-#include "game/enemies/particle_emitter.h"
+#include "game/shared/particle_emitter.h"
 
 namespace game {
 

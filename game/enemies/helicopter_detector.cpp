@@ -8,10 +8,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/joystick.h"
 #include "game/creature/player_movement.h"
-#include "game/creature/tap_mini_game.h"
 #include "game/enemies/helicopter_enemy.h"
-#include "game/enemies/particle_emitter.h"
 #include "game/framework/observer.h"
+#include "game/shared/particle_emitter.h"
+#include "game/ui/hud/tap_mini_game.h"
 
 namespace game {
 
@@ -40,18 +40,19 @@ void HelicopterDetector::StartEncounter(HelicopterEnemy& helicopter) {
 
 void HelicopterDetector::TurnTowardHelicopter(HelicopterEnemy& helicopter) {
   engine::Transform* body = helicopter.HelicopterModelTransform();
-  engine::Vec3 toward = (body ? body->position() : helicopter.transform().position()) - transform().position();
+  engine::Vec3 toward =
+      (body ? body->position() : helicopter.transform().position()) - transform().position();
   float yaw = engine::math::ToEuler(engine::math::LookRotation(engine::math::NormalizedOrZero(toward))).y;
-  if (tornado) engine::Tweens::Rotate(tornado->transform(), engine::Vec3(kTornadoTilt, yaw, 0), kTurnDuration);
+  if (tornado)
+    engine::Tweens::Rotate(tornado->transform(), engine::Vec3(kTornadoTilt, yaw, 0), kTurnDuration);
   engine::Transform* head = playerMovement ? playerMovement->HeadTransform() : nullptr;
   if (!head) {
     RaiseTornado();
     return;
   }
   engine::Vec3 headAngles = head->eulerAngles();
-  engine::Tweens::Rotate(*head, engine::Vec3(headAngles.x, yaw, headAngles.z), kTurnDuration).OnComplete([this] {
-    RaiseTornado();
-  });
+  engine::Tweens::Rotate(*head, engine::Vec3(headAngles.x, yaw, headAngles.z), kTurnDuration)
+      .OnComplete([this] { RaiseTornado(); });
 }
 
 void HelicopterDetector::RaiseTornado() {

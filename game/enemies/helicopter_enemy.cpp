@@ -7,8 +7,8 @@
 #include "engine/tween/tweens.h"
 #include "game/enemies/enemy_agent.h"
 #include "game/enemies/enemy_paratrooper.h"
-#include "game/enemies/particle_emitter.h"
 #include "game/framework/observer.h"
+#include "game/shared/particle_emitter.h"
 
 namespace game {
 
@@ -39,8 +39,8 @@ void HelicopterEnemy::Tilt() {
   if (!helicopterModelTransform) return;
   engine::Vec3 goal = startModelLocalRot;
   if (!isLadderReleased) goal.x += kTiltDegrees;
-  tilt_.Restart(
-      engine::Tweens::LocalRotate(*helicopterModelTransform, goal, kTiltDuration, engine::RotateMode::Fastest));
+  tilt_.Restart(engine::Tweens::LocalRotate(*helicopterModelTransform, goal, kTiltDuration,
+                                            engine::RotateMode::Fastest));
 }
 
 void HelicopterEnemy::ReleaseLadder() {
@@ -81,7 +81,8 @@ void HelicopterEnemy::DropParatrooper() {
   if (auto* trooper = made.GetComponent<EnemyParatrooper>()) {
     trooper->StartLadderDescend(*ladderTransform);
   } else {
-    engine::Log::Warning("enemies: '" + made.name() + "' dropped by '" + name() + "' has no EnemyParatrooper");
+    engine::Log::Warning("enemies: '" + made.name() + "' dropped by '" + name() +
+                         "' has no EnemyParatrooper");
   }
 }
 
@@ -89,7 +90,8 @@ void HelicopterEnemy::Die() {
   engine::Transform* body = helicopterModelTransform ? helicopterModelTransform.get() : &transform();
   if (brokenHelicopter.valid()) {
     // Made under the helicopter at the body's pose, then left in the level on its own.
-    engine::GameObject& wreck = brokenHelicopter.Instantiate(body->position(), body->rotation(), &transform());
+    engine::GameObject& wreck =
+        brokenHelicopter.Instantiate(body->position(), body->rotation(), &transform());
     wreck.transform().SetParent(nullptr);
   }
   if (explosion) explosion->PlayStayOnPosition();

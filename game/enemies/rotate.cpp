@@ -4,7 +4,9 @@
 
 namespace game {
 
-void Rotate::Start() { angle = transform().eulerAngles(); }
+void Rotate::Start() {
+  angle = transform().eulerAngles();
+}
 
 void Rotate::Update() {
   angle.y += 100 * world().time().deltaTime();

@@ -12,8 +12,9 @@ void WeaponRotator::Start() {
 void WeaponRotator::Update() {
   if (!weaponTransform || !enemyShooting) return;
   engine::Vec3 pose = enemyShooting->IsAttacking() ? attackRot : moveRot;
-  turn_.Restart(engine::Tweens::LocalRotate(*weaponTransform, pose, kTurnDuration, engine::RotateMode::Fastest)
-                    .SetEase(engine::Ease::Linear));
+  turn_.Restart(
+      engine::Tweens::LocalRotate(*weaponTransform, pose, kTurnDuration, engine::RotateMode::Fastest)
+          .SetEase(engine::Ease::Linear));
 }
 
 }  // namespace game

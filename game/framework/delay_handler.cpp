@@ -19,7 +19,8 @@ void DelayHandler::DelayedCallCoroutineRealtime(float delay, Callback callback) 
   StartCoroutine(CallAfterRealTime(delay, std::move(callback), {}));
 }
 
-void DelayHandler::DelayedCallCoroutineRealtime(float delay, Callback callback, const engine::Object& target) {
+void DelayHandler::DelayedCallCoroutineRealtime(float delay, Callback callback,
+                                                const engine::Object& target) {
   StartCoroutine(CallAfterRealTime(delay, std::move(callback), engine::TokenHandle(target.lifeToken())));
 }
 
@@ -32,12 +33,14 @@ void DelayHandler::DelayedCallAsync(float delay, Callback callback, const engine
 }
 
 // An empty target handle means "no target": the call always runs.
-engine::Coroutine DelayHandler::CallAfterGameTime(float delay, Callback callback, engine::TokenHandle target) {
+engine::Coroutine DelayHandler::CallAfterGameTime(float delay, Callback callback,
+                                                  engine::TokenHandle target) {
   co_await engine::WaitForSeconds{delay};
   if (callback && (target.empty() || target.alive())) callback();
 }
 
-engine::Coroutine DelayHandler::CallAfterRealTime(float delay, Callback callback, engine::TokenHandle target) {
+engine::Coroutine DelayHandler::CallAfterRealTime(float delay, Callback callback,
+                                                  engine::TokenHandle target) {
   co_await engine::WaitForSecondsRealtime{delay};
   if (callback && (target.empty() || target.alive())) callback();
 }

@@ -11,7 +11,8 @@ void Finish::OnTriggerEnter(engine::Collider& other) {
   if (!callWin || !other.CompareTag(Tags::Player)) return;
   // The win belongs to this scene's hub: if the scene is gone by the time the delay is over, nothing wins.
   Observer& hub = Observer::Instance();
-  DelayHandler::Instance().DelayedCallAsync(delay, [&hub] { hub.CallOnWinLevel(); }, hub);
+  DelayHandler::Instance().DelayedCallAsync(
+      delay, [&hub] { hub.CallOnWinLevel(); }, hub);
 }
 
 }  // namespace game

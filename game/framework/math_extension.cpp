@@ -6,6 +6,8 @@ float MathExtension::Remap(float value, float from1, float to1, float from2, flo
   return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
 }
 
-bool MathExtension::IsInRange(float value, float min, float max) { return min <= value && value <= max; }
+bool MathExtension::IsInRange(float value, float min, float max) {
+  return min <= value && value <= max;
+}
 
 }  // namespace game

@@ -15,11 +15,11 @@
 #include <string>
 
 #include "engine/events/event.h"
-#include "game/creature/skin_type.h"
-#include "game/economy/currency_type.h"
-#include "game/economy/upgrade_type.h"
-#include "game/enemies/enemy_type.h"
 #include "game/framework/singleton.h"
+#include "game/shared/currency_type.h"
+#include "game/shared/enemy_type.h"
+#include "game/shared/skin_type.h"
+#include "game/shared/upgrade_type.h"
 
 namespace game {
 

@@ -21,16 +21,16 @@
 #include "game/creature/eyes_rotation.h"
 #include "game/creature/framerate_lock.h"
 #include "game/creature/health.h"
-#include "game/creature/health_view.h"
 #include "game/creature/player_movement.h"
 #include "game/creature/player_skin_changer.h"
 #include "game/creature/skin.h"
 #include "game/creature/tentacle.h"
 #include "game/creature/tentacles_manager.h"
 #include "game/creature/vibration_manager.h"
-#include "game/enemies/particle_emitter.h"
 #include "game/framework/tags.h"
 #include "game/scenes/tentacle_rig.h"
+#include "game/shared/particle_emitter.h"
+#include "game/ui/hud/health_view.h"
 
 namespace game {
 

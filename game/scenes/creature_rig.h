@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/creature/skin_type.h"
-#include "game/scenes/creature_settings.h"
+#include "game/shared/creature_settings.h"
+#include "game/shared/skin_type.h"
 
 namespace engine {
 class Camera;

@@ -9,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/creature/player_movement.h"
-#include "game/creature/tap_mini_game.h"
 #include "game/economy/coin_animator.h"
 #include "game/economy/currency_viewer.h"
 #include "game/economy/player_wallet.h"
@@ -19,7 +18,8 @@
 #include "game/framework/observer.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/helicopter_detector_rig.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
+#include "game/ui/hud/tap_mini_game.h"
 
 namespace game {
 
@@ -47,9 +47,11 @@ void EnemyArena::BuildServices(engine::World& world, const ArenaSettings& settin
   world.CreateObject("Wallet").AddComponent<Templates::PlayerWallet>();
 
   auto& objectPooler = world.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
-  objectPooler.pools.push_back(EnemyTemplates::PoolOf(engine::Template("CoinUI", [](engine::GameObject&) {})));
+  objectPooler.pools.push_back(
+      EnemyTemplates::PoolOf(engine::Template("CoinUI", [](engine::GameObject&) {})));
   objectPooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet()));
-  for (const engine::Template& source : settings.pooled) objectPooler.pools.push_back(EnemyTemplates::PoolOf(source));
+  for (const engine::Template& source : settings.pooled)
+    objectPooler.pools.push_back(EnemyTemplates::PoolOf(source));
   pooler = objectPooler;
 
   engine::GameObject& centre = world.CreateObject("ScreenCentre");

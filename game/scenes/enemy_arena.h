@@ -16,7 +16,7 @@
 #include "engine/core/template.h"
 #include "engine/math/math.h"
 #include "game/scenes/creature_rig.h"
-#include "game/scenes/creature_settings.h"
+#include "game/shared/creature_settings.h"
 
 namespace engine {
 class Button;

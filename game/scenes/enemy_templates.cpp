@@ -15,8 +15,8 @@
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/creature/multiple_tentacle_target.h"
@@ -33,7 +33,6 @@
 #include "game/enemies/enemy_shooting.h"
 #include "game/enemies/explosion_on_grab.h"
 #include "game/enemies/helicopter_enemy.h"
-#include "game/enemies/particle_emitter.h"
 #include "game/enemies/ragdoll_activator.h"
 #include "game/enemies/ragdoll_character.h"
 #include "game/enemies/rb_activator.h"
@@ -41,7 +40,8 @@
 #include "game/enemies/weapon_recoil.h"
 #include "game/enemies/weapon_rotator.h"
 #include "game/enemies/weapon_swapper.h"
-#include "game/spawning/pool.h"
+#include "game/shared/particle_emitter.h"
+#include "game/shared/pool.h"
 
 namespace game {
 
@@ -58,12 +58,15 @@ constexpr float kPersonRadius = 0.35f;
 const Color kSkin{0.95f, 0.8f, 0.65f, 1};
 const Color kGunMetal{0.15f, 0.15f, 0.17f, 1};
 
-Color Darker(Color color, float factor) { return {color.r * factor, color.g * factor, color.b * factor, color.a}; }
+Color Darker(Color color, float factor) {
+  return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
 
 /// Every object of the tree that carries a collider goes on `layer`.
 void PutCollidersOnLayer(GameObject& object, int layer) {
   if (object.GetComponent<engine::Collider>()) object.SetLayer(layer);
-  for (engine::Transform* child : object.transform().children()) PutCollidersOnLayer(child->gameObject(), layer);
+  for (engine::Transform* child : object.transform().children())
+    PutCollidersOnLayer(child->gameObject(), layer);
 }
 
 /// An enemy template: the kind's factory, then its colliders on the enemy layer.
@@ -103,12 +106,19 @@ engine::ParticleSettings Burst(int count, float lifetime, float speed, float siz
   return burst;
 }
 
-engine::ParticleSettings MuzzleFlash() { return Burst(6, 0.12f, 4, 0.15f, {1, 0.9f, 0.4f, 1}, {1, 0.5f, 0, 0}); }
-engine::ParticleSettings Sparks() { return Burst(10, 0.3f, 3, 0.1f, {1, 0.8f, 0.3f, 1}, {0.6f, 0.2f, 0, 0}); }
-engine::ParticleSettings Explosion() { return Burst(50, 0.8f, 6, 0.6f, {1, 0.6f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 0}); }
+engine::ParticleSettings MuzzleFlash() {
+  return Burst(6, 0.12f, 4, 0.15f, {1, 0.9f, 0.4f, 1}, {1, 0.5f, 0, 0});
+}
+engine::ParticleSettings Sparks() {
+  return Burst(10, 0.3f, 3, 0.1f, {1, 0.8f, 0.3f, 1}, {0.6f, 0.2f, 0, 0});
+}
+engine::ParticleSettings Explosion() {
+  return Burst(50, 0.8f, 6, 0.6f, {1, 0.6f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 0});
+}
 
 /// An effect on a child of `owner` and the emitter on `owner` that plays it there.
-ParticleEmitter& Effect(GameObject& owner, const std::string& name, Vec3 at, const engine::ParticleSettings& look) {
+ParticleEmitter& Effect(GameObject& owner, const std::string& name, Vec3 at,
+                        const engine::ParticleSettings& look) {
   GameObject& holder = Part(owner, name, at);
   auto& system = holder.AddComponent<engine::ParticleSystem>(look);
   auto& emitter = owner.AddComponent<ParticleEmitter>();
@@ -131,9 +141,11 @@ EnemyAgent& Walker(GameObject& root, float speed, float radius) {
 engine::Animator& Controller(GameObject& root, std::initializer_list<const char*> bools, bool speed = true,
                              bool attackTrigger = false) {
   auto& animator = root.AddComponent<engine::Animator>();
-  for (const char* name : bools) animator.AddParameter(name, engine::AnimatorParameterType::Bool);
+  for (const char* name : bools)
+    animator.AddParameter(name, engine::AnimatorParameterType::Bool);
   if (speed) animator.AddParameter(EnemyAnimatorParams::kSpeed, engine::AnimatorParameterType::Float);
-  if (attackTrigger) animator.AddParameter(EnemyAnimatorParams::kAttack, engine::AnimatorParameterType::Trigger);
+  if (attackTrigger)
+    animator.AddParameter(EnemyAnimatorParams::kAttack, engine::AnimatorParameterType::Trigger);
   return animator;
 }
 
@@ -149,8 +161,8 @@ TentacleTarget& Person(GameObject& root, const std::string& look, Color color) {
   // The shapes that never move on their own sit on the root (renderers carry their offsets): fewer objects
   // per enemy keeps hundreds of them cheap.
   Draw<engine::SkinnedMeshRenderer>(root, PrimitiveShape::Capsule,
-                                    Vec3(kPersonRadius * 2, kPersonHeight * 0.8f, kPersonRadius * 2), look, color,
-                                    Vec3(0, kPersonHeight * 0.4f, 0));
+                                    Vec3(kPersonRadius * 2, kPersonHeight * 0.8f, kPersonRadius * 2), look,
+                                    color, Vec3(0, kPersonHeight * 0.4f, 0));
   Draw(root, PrimitiveShape::Sphere, Vec3(0.34f), look + "Head", kSkin, Vec3(0, kPersonHeight * 0.88f, 0));
   return target;
 }
@@ -199,11 +211,11 @@ SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const Soldie
   EnemyAgent& walker = Walker(root, settings.speed, 0.4f);
   walker.agent->SetEnabled(agentEnabled);
   shooter.agent = walker;
-  shooter.animator = Controller(root, {EnemyAnimatorParams::kShooting, EnemyAnimatorParams::kMoving,
-                                       EnemyAnimatorParams::kOnLadder});
+  shooter.animator = Controller(
+      root, {EnemyAnimatorParams::kShooting, EnemyAnimatorParams::kMoving, EnemyAnimatorParams::kOnLadder});
   // A helmet tells soldiers from civilians at a glance.
-  Draw(root, PrimitiveShape::Sphere, Vec3(0.38f, 0.2f, 0.38f), settings.name + "Helmet", Darker(settings.color, 0.7f),
-       Vec3(0, kPersonHeight * 0.95f, 0));
+  Draw(root, PrimitiveShape::Sphere, Vec3(0.38f, 0.2f, 0.38f), settings.name + "Helmet",
+       Darker(settings.color, 0.7f), Vec3(0, kPersonHeight * 0.95f, 0));
 
   parts.pivot = &Part(root, "WeaponPivot", Vec3(0.3f, 1.15f, 0.25f));
   parts.pivot->transform().SetLocalEulerAngles(settings.walkRot);
@@ -215,7 +227,8 @@ SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const Soldie
   shooter.shotPosition = *parts.gun.muzzle;
   shooter.shotParticle = *parts.gun.flash;
 
-  shooter.shotSound = root.AddComponent<engine::AudioSource>(std::make_shared<engine::AudioClip>("Shot", 0.2f));
+  shooter.shotSound =
+      root.AddComponent<engine::AudioSource>(std::make_shared<engine::AudioClip>("Shot", 0.2f));
   return parts;
 }
 
@@ -251,16 +264,6 @@ engine::Template EnemyTemplates::Soldier(const SoldierSettings& settings) {
   });
 }
 
-SoldierSettings EnemyTemplates::HeavySettings() {
-  SoldierSettings heavy;
-  heavy.name = "HeavySoldier";
-  heavy.enemyType = EnemyType::ShootingHeavy;
-  heavy.speed = 2.5f;
-  heavy.attackPeriod = 1.2f;
-  heavy.color = {0.3f, 0.3f, 0.35f, 1};
-  return heavy;
-}
-
 engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings) {
   return EnemyTemplate(settings.name, [settings](GameObject& root) {
     auto& shooter = root.AddComponent<EnemyShooting>();
@@ -268,13 +271,15 @@ engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings) {
 
     // Armour: a shell over the body, taken off by grabbing the chest plate.
     GameObject& shell = Part(root, "ArmorMesh", Vec3(0));
-    auto& armour = Draw<engine::SkinnedMeshRenderer>(shell, PrimitiveShape::Capsule, Vec3(0.85f, 1.1f, 0.85f),
-                                                     settings.name + "Armor", {0.2f, 0.2f, 0.22f, 1}, Vec3(0, 0.9f, 0));
+    auto& armour =
+        Draw<engine::SkinnedMeshRenderer>(shell, PrimitiveShape::Capsule, Vec3(0.85f, 1.1f, 0.85f),
+                                          settings.name + "Armor", {0.2f, 0.2f, 0.22f, 1}, Vec3(0, 0.9f, 0));
     GameObject& plate = Part(root, "Armor", Vec3(0, 1.0f, 0.3f));
     auto& armourTarget = plate.AddComponent<TentacleTarget>();
     armourTarget.countAsHuman = false;
     plate.AddComponent<engine::SphereCollider>().SetRadius(0.35f);
-    Draw(plate, PrimitiveShape::Box, Vec3(0.6f, 0.5f, 0.12f), settings.name + "Plate", {0.25f, 0.25f, 0.28f, 1});
+    Draw(plate, PrimitiveShape::Box, Vec3(0.6f, 0.5f, 0.12f), settings.name + "Plate",
+         {0.25f, 0.25f, 0.28f, 1});
     auto& deactivator = root.AddComponent<ArmorMeshDeactivator>();
     deactivator.armorTentacleTarget = armourTarget;
     deactivator.armorRenderer = armour;
@@ -300,14 +305,6 @@ engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings) {
   });
 }
 
-SoldierSettings EnemyTemplates::ParatrooperSettings() {
-  SoldierSettings trooper;
-  trooper.name = "Paratrooper";
-  trooper.enemyType = EnemyType::HelicopterTrooper;
-  trooper.color = {0.35f, 0.4f, 0.55f, 1};
-  return trooper;
-}
-
 engine::Template EnemyTemplates::Paratrooper(const SoldierSettings& settings) {
   return EnemyTemplate(settings.name, [settings](GameObject& root) {
     BuildSoldier(root, root.AddComponent<EnemyParatrooper>(), settings, false);
@@ -329,8 +326,8 @@ engine::Template EnemyTemplates::Melee(const MeleeSettings& settings) {
     reach.SetCenter(Vec3(0, 0.9f, 0.3f));
     // A club in each fist.
     for (float side : {-1.0f, 1.0f}) {
-      Draw(Part(root, side < 0 ? "ClubLeft" : "ClubRight", Vec3(side * 0.42f, 1.0f, 0.2f)), PrimitiveShape::Box,
-           Vec3(0.14f, 0.14f, 0.6f), settings.name + "Club", {0.4f, 0.25f, 0.1f, 1});
+      Draw(Part(root, side < 0 ? "ClubLeft" : "ClubRight", Vec3(side * 0.42f, 1.0f, 0.2f)),
+           PrimitiveShape::Box, Vec3(0.14f, 0.14f, 0.6f), settings.name + "Club", {0.4f, 0.25f, 0.1f, 1});
     }
   });
 }
@@ -356,11 +353,12 @@ engine::Template EnemyTemplates::Car(const CarSettings& settings) {
     hull.SetCenter(Vec3(0, 0.6f, 0));
     car.tentacleTargetCabin = cabin;
     Draw(root, PrimitiveShape::Box, Vec3(1.8f, 0.8f, 3.2f), settings.name, settings.color, Vec3(0, 0.5f, 0));
-    Draw(root, PrimitiveShape::Box, Vec3(1.6f, 0.6f, 1.4f), settings.name + "Cabin", Darker(settings.color, 0.8f),
-         Vec3(0, 1.15f, 0.6f));
+    Draw(root, PrimitiveShape::Box, Vec3(1.6f, 0.6f, 1.4f), settings.name + "Cabin",
+         Darker(settings.color, 0.8f), Vec3(0, 1.15f, 0.6f));
     for (float x : {-0.9f, 0.9f}) {
       for (float z : {-1.1f, 1.1f}) {
-        Draw(root, PrimitiveShape::Box, Vec3(0.3f, 0.7f, 0.7f), "Wheel", {0.1f, 0.1f, 0.1f, 1}, Vec3(x, 0.35f, z));
+        Draw(root, PrimitiveShape::Box, Vec3(0.3f, 0.7f, 0.7f), "Wheel", {0.1f, 0.1f, 0.1f, 1},
+             Vec3(x, 0.35f, z));
       }
     }
 
@@ -369,7 +367,8 @@ engine::Template EnemyTemplates::Car(const CarSettings& settings) {
     platformTarget.countAsHuman = false;
     auto& platformBox = platform.AddComponent<engine::BoxCollider>();
     platformBox.SetSize(Vec3(1.6f, 0.3f, 1.2f));
-    Draw(platform, PrimitiveShape::Box, Vec3(1.6f, 0.2f, 1.2f), settings.name + "Platform", {0.3f, 0.3f, 0.3f, 1});
+    Draw(platform, PrimitiveShape::Box, Vec3(1.6f, 0.2f, 1.2f), settings.name + "Platform",
+         {0.3f, 0.3f, 0.3f, 1});
     car.tentacleTargetPlatform = platformTarget;
 
     GameObject& turret = Part(platform, "Turret", Vec3(0, 0.35f, 0));
@@ -393,7 +392,8 @@ engine::Template EnemyTemplates::Car(const CarSettings& settings) {
   });
 }
 
-engine::Template EnemyTemplates::Helicopter(const HelicopterSettings& settings, const engine::Template& paratrooper) {
+engine::Template EnemyTemplates::Helicopter(const HelicopterSettings& settings,
+                                            const engine::Template& paratrooper) {
   return EnemyTemplate(settings.name, [settings, paratrooper](GameObject& root) {
     auto& helicopter = root.AddComponent<HelicopterEnemy>();
     helicopter.enemyType = EnemyType::Helicopter;
@@ -425,7 +425,8 @@ engine::Template EnemyTemplates::Helicopter(const HelicopterSettings& settings, 
     Draw(ladder, PrimitiveShape::Box, Vec3(0.6f, settings.flightHeight - 1.5f, 0.06f), "Ladder",
          {0.55f, 0.4f, 0.2f, 1}, Vec3(0, (settings.flightHeight - 1.5f) * 0.5f, 0));
     helicopter.ladderTransform = ladder.transform();
-    helicopter.spawnPosition = Part(ladder, "SpawnPosition", Vec3(0, EnemyParatrooper::kDescentHeight, 0.3f)).transform();
+    helicopter.spawnPosition =
+        Part(ladder, "SpawnPosition", Vec3(0, EnemyParatrooper::kDescentHeight, 0.3f)).transform();
     helicopter.explosion = Effect(body, "Explosion", Vec3(0), Explosion());
   });
 }

@@ -1,7 +1,8 @@
 // EnemyTemplates: the templates of every enemy kind, of the bullet and of the helicopter's wreck, and the
-// pools a level needs for them. Enemy colliders sit on EnemyLayers::Enemy and bullets on EnemyLayers::Bullet. Each kind has its own shape and colour out of primitive renderers: people
-// are capsules with a head sphere (soldiers carry a gun box, heavy soldiers an armour shell and a second
-// gun), cars are boxes with a turret, helicopters a body, a tail and spinning rotors.
+// pools a level needs for them. Enemy colliders sit on EnemyLayers::Enemy and bullets on EnemyLayers::Bullet.
+// Each kind has its own shape and colour out of primitive renderers: people are capsules with a head sphere
+// (soldiers carry a gun box, heavy soldiers an armour shell and a second gun), cars are boxes with a turret,
+// helicopters a body, a tail and spinning rotors.
 //
 //   engine::Template soldier = EnemyTemplates::Soldier({});
 //   pooler.pools.push_back(EnemyTemplates::PoolOf(soldier));   // pool tag = the template's name
@@ -10,14 +11,14 @@
 // Every enemy root carries its kind's component, an EnemyAgent over a NavMeshAgent and a collider; all but
 // the helicopter carry a TentacleTarget on the root. Enemies carry no enabled rigid body: everything they
 // meet through triggers (tentacles, the creature, its detector, bullets) has one, and colliders without a
-// body stay out of the broadphase queries. The car's body is switched on when its cabin is grabbed. The paratrooper's agent
-// starts disabled (its descent enables it).
+// body stay out of the broadphase queries. The car's body is switched on when its cabin is grabbed. The
+// paratrooper's agent starts disabled (its descent enables it).
 #pragma once
 
 #include <memory>
 
 #include "engine/core/template.h"
-#include "game/scenes/enemy_settings.h"
+#include "game/shared/enemy_settings.h"
 
 namespace game {
 
@@ -40,10 +41,6 @@ class EnemyTemplates {
 
   /// A pool of `source` tagged with its name.
   static std::shared_ptr<Pool> PoolOf(const engine::Template& source);
-
-  /// Default settings of the heavy soldier and the paratrooper.
-  static SoldierSettings HeavySettings();
-  static SoldierSettings ParatrooperSettings();
 };
 
 }  // namespace game

@@ -11,7 +11,8 @@
 namespace game {
 
 void GameScenes::Register(engine::SceneCatalog& scenes, std::shared_ptr<const GameContent> content) {
-  scenes.Add(std::string(LaunchScene::kName), [content](engine::World& world) { LaunchScene::Build(world, *content); });
+  scenes.Add(std::string(LaunchScene::kName),
+             [content](engine::World& world) { LaunchScene::Build(world, *content); });
   for (const LevelContent& level : content->levels) {
     const std::string name = level.sceneName;
     scenes.Add(name, [content, name](engine::World& world) {

@@ -8,8 +8,8 @@
 
 namespace game {
 
-HelicopterDetector& HelicopterDetectorRig::Build(engine::World& world, const CreatureRig& rig, int tapCountToDestroy,
-                                                 float radius) {
+HelicopterDetector& HelicopterDetectorRig::Build(engine::World& world, const CreatureRig& rig,
+                                                 int tapCountToDestroy, float radius) {
   engine::Transform& creature = rig.root->transform();
   engine::ParticleSettings spout;
   spout.emissionRate = 70;

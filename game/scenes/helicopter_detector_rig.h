@@ -13,7 +13,8 @@ class HelicopterDetector;
 
 class HelicopterDetectorRig {
  public:
-  static HelicopterDetector& Build(engine::World& world, const CreatureRig& rig, int tapCountToDestroy, float radius);
+  static HelicopterDetector& Build(engine::World& world, const CreatureRig& rig, int tapCountToDestroy,
+                                   float radius);
 };
 
 }  // namespace game

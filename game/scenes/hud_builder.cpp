@@ -7,11 +7,11 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/creature/enemies_left_view.h"
-#include "game/creature/tap_mini_game.h"
 #include "game/economy/currency_viewer.h"
 #include "game/framework/start_on_click.h"
 #include "game/scenes/try_end_prompt.h"
+#include "game/ui/hud/enemies_left_view.h"
+#include "game/ui/hud/tap_mini_game.h"
 
 namespace game {
 namespace {

@@ -13,8 +13,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/ui/joystick.h"
 #include "game/content/game_content.h"
-#include "game/creature/health_view.h"
-#include "game/creature/ui_elements_hider.h"
 #include "game/creature/framerate_lock.h"
 #include "game/economy/coin_animator.h"
 #include "game/economy/player_wallet.h"
@@ -29,10 +27,12 @@
 #include "game/scenes/helicopter_detector_rig.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/level_bounds.h"
+#include "game/shared/object_pooler.h"
 #include "game/spawning/enemy_spawner.h"
-#include "game/spawning/object_pooler.h"
 #include "game/spawning/spawners_manager.h"
 #include "game/spawning/start_spawner.h"
+#include "game/ui/hud/health_view.h"
+#include "game/ui/hud/ui_elements_hider.h"
 
 namespace game {
 namespace {
@@ -55,8 +55,8 @@ engine::Template KindTemplate(const GameContent& content, const EnemyKindContent
     case EnemyKindContent::Type::Paratrooper:
       return EnemyTemplates::Paratrooper(kind.soldier);
     case EnemyKindContent::Type::Helicopter:
-      return EnemyTemplates::Helicopter(kind.helicopter,
-                                        EnemyTemplates::Paratrooper(content.FindKind(kind.paratrooperKind)->soldier));
+      return EnemyTemplates::Helicopter(
+          kind.helicopter, EnemyTemplates::Paratrooper(content.FindKind(kind.paratrooperKind)->soldier));
   }
   return {};
 }
@@ -151,7 +151,8 @@ void BuildSpawners(engine::World& world, const LevelContent& level) {
     spawner.maxEnemyCount = entry.maxEnemyCount;
     listed.push_back(SpawnerProgress{spawner, entry.eatCountToSpawn});
   }
-  if (level.useSpawnersManager) world.CreateObject("SpawnersManager").AddComponent<SpawnersManager>().spawners = listed;
+  if (level.useSpawnersManager)
+    world.CreateObject("SpawnersManager").AddComponent<SpawnersManager>().spawners = listed;
 }
 
 void BuildPlaced(const GameContent& content, const LevelContent& level) {
@@ -170,7 +171,8 @@ void BuildFinishLine(engine::World& world, const LevelContent& level) {
   volume.SetSize(level.finishLine->size);
   volume.SetIsTrigger(true);
   line.AddComponent<Finish>().delay = level.finishLine->delay;
-  line.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Box, Vec3(level.finishLine->size.x, 0.05f, level.finishLine->size.z),
+  line.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Box,
+                                          Vec3(level.finishLine->size.x, 0.05f, level.finishLine->size.z),
                                           engine::Material{"FinishLine", {1, 1, 1, 1}, true});
 }
 

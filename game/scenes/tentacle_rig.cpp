@@ -9,7 +9,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "game/creature/end_bone.h"
 #include "game/creature/tentacle.h"
-#include "game/scenes/creature_settings.h"
+#include "game/shared/creature_settings.h"
 
 namespace game {
 

@@ -16,7 +16,9 @@ void TryEndPrompt::Start() {
   if (button) button->onClick.AddListener(*this, [this] { Continue(); });
 }
 
-bool TryEndPrompt::shown() const { return panel && panel->activeInHierarchy(); }
+bool TryEndPrompt::shown() const {
+  return panel && panel->activeInHierarchy();
+}
 
 void TryEndPrompt::ShowLater(bool won) {
   won_ = won;

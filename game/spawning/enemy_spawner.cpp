@@ -9,22 +9,25 @@
 #include "game/creature/health.h"
 #include "game/creature/player_movement.h"
 #include "game/creature/tentacles_manager.h"
-#include "game/economy/upgrade_type.h"
 #include "game/enemies/enemy_runaway.h"
 #include "game/framework/observer.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
+#include "game/shared/upgrade_type.h"
 #include "game/spawning/spawn_point.h"
 
 namespace game {
 
-void EnemySpawner::OnEnable() { elapsedTime = spawnPeriod; }
+void EnemySpawner::OnEnable() {
+  elapsedTime = spawnPeriod;
+}
 
 void EnemySpawner::Start() {
   if (auto* movement = world().FindObjectOfType<PlayerMovement>()) player = movement->transform();
   tentaclesManager = world().FindObjectOfType<TentaclesManager>();
   playerHealth = world().FindObjectOfType<Health>();
   if (!player || !tentaclesManager || !playerHealth) {
-    engine::Log::Warning("spawning: EnemySpawner '" + name() + "' is missing the creature's parts; it stays idle");
+    engine::Log::Warning("spawning: EnemySpawner '" + name() +
+                         "' is missing the creature's parts; it stays idle");
   }
   if (tentaclesManager) tentaclesManager->OnEat.Add(*this, [this] { DecreasePeriod(); });
   Observer::Instance().OnStartGame.Add(*this, [this] { WidenBySize(); });
@@ -54,7 +57,8 @@ void EnemySpawner::TrySpawn() {
       SpawnPoint::Place(side, player->position(), spawnDistanceX, spawnDistanceZ, randomOffset, random);
   // The query only rejects points off the walkable area: the enemy stands at the candidate itself.
   if (!world().System<engine::NavMesh>().SamplePosition(candidate, kMeshSearchDistance)) return;
-  engine::GameObject* enemy = ObjectPooler::Instance().SpawnObject(enemyPoolTag, candidate, engine::math::Identity());
+  engine::GameObject* enemy =
+      ObjectPooler::Instance().SpawnObject(enemyPoolTag, candidate, engine::math::Identity());
   if (!enemy) return;
   if (auto* civilian = enemy->GetComponent<EnemyRunaway>()) civilian->Init(spawnDistanceZ + kEscapeMargin);
   spawnedEnemies.Add(*enemy, *this);

@@ -12,8 +12,8 @@ SpawnPoint::Direction SpawnPoint::DrawDirection(engine::Random& random) {
   return side;
 }
 
-engine::Vec3 SpawnPoint::Place(Direction side, engine::Vec3 centre, float distanceX, float distanceZ, float offset,
-                               engine::Random& random) {
+engine::Vec3 SpawnPoint::Place(Direction side, engine::Vec3 centre, float distanceX, float distanceZ,
+                               float offset, engine::Random& random) {
   float jitterX = random.Range(-offset, offset);
   float jitterZ = random.Range(-offset, offset);
   return {centre.x + static_cast<float>(side.a) * distanceX + jitterX, 0,

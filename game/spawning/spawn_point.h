@@ -24,8 +24,8 @@ class SpawnPoint {
   /// Draws a, then b, each with Random::Range(-1, 2).
   static Direction DrawDirection(engine::Random& random);
   /// (centre.x + a dx + jx, 0, centre.z + b dz + jz), jx then jz drawn from [-offset, offset].
-  static engine::Vec3 Place(Direction side, engine::Vec3 centre, float distanceX, float distanceZ, float offset,
-                            engine::Random& random);
+  static engine::Vec3 Place(Direction side, engine::Vec3 centre, float distanceX, float distanceZ,
+                            float offset, engine::Random& random);
 };
 
 }  // namespace game

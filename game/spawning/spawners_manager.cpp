@@ -14,7 +14,8 @@ void SetRunning(const SpawnerProgress& entry, bool running) {
 }  // namespace
 
 void SpawnersManager::Start() {
-  for (const SpawnerProgress& entry : spawners) SetRunning(entry, false);
+  for (const SpawnerProgress& entry : spawners)
+    SetRunning(entry, false);
   for (size_t position : {size_t{0}, size_t{2}}) {
     if (position < spawners.size()) SetRunning(spawners[position], true);
   }
@@ -22,7 +23,8 @@ void SpawnersManager::Start() {
 
 void SpawnersManager::TryStartSpawners() {
   int eaten = Observer::Instance().EatenCount();
-  for (const SpawnerProgress& entry : spawners) SetRunning(entry, entry.eatCountToSpawn <= eaten);
+  for (const SpawnerProgress& entry : spawners)
+    SetRunning(entry, entry.eatCountToSpawn <= eaten);
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "engine/log/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/creature/player_movement.h"
-#include "game/economy/upgrade_type.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
+#include "game/shared/upgrade_type.h"
 #include "game/spawning/spawn_point.h"
 
 namespace game {
@@ -13,10 +13,12 @@ namespace game {
 void StartSpawner::Start() {
   if (auto* movement = world().FindObjectOfType<PlayerMovement>()) playerTransform = movement->transform();
   if (!playerTransform) {
-    engine::Log::Warning("spawning: StartSpawner '" + name() + "' found no PlayerMovement; it places nothing");
+    engine::Log::Warning("spawning: StartSpawner '" + name() +
+                         "' found no PlayerMovement; it places nothing");
     return;
   }
-  for (int i = 0; i < count; ++i) PlaceOne();
+  for (int i = 0; i < count; ++i)
+    PlaceOne();
 }
 
 void StartSpawner::PlaceOne() {
@@ -27,9 +29,10 @@ void StartSpawner::PlaceOne() {
   float widening = spawnDistanceMultiplier * level;
   spawnDistanceX += widening / 40;
   spawnDistanceZ += widening / 20;
-  engine::Vec3 at =
-      SpawnPoint::Place(side, playerTransform->position(), spawnDistanceX, spawnDistanceZ, randomOffset, random);
-  engine::GameObject* enemy = ObjectPooler::Instance().SpawnObject(enemyPoolTag, at, engine::math::Identity());
+  engine::Vec3 at = SpawnPoint::Place(side, playerTransform->position(), spawnDistanceX, spawnDistanceZ,
+                                      randomOffset, random);
+  engine::GameObject* enemy =
+      ObjectPooler::Instance().SpawnObject(enemyPoolTag, at, engine::math::Identity());
   if (enemy) spawnedEnemies.Add(*enemy, *this);
 }
 

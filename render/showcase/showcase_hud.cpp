@@ -39,7 +39,8 @@ void ShowcaseHud::OnGUI() {
   const float width = static_cast<float>(world().input().screenWidth());
   if (engine::DebugGui::Button({width - 130, 200, 120, 48}, kShakeLabel)) {
     ++shakePresses_;
-    if (engine::CameraShake* shaker = engine::CameraShake::Find(world())) shaker->ShakeOnce(2, 6, 0.05f, 0.5f);
+    if (engine::CameraShake* shaker = engine::CameraShake::Find(world()))
+      shaker->ShakeOnce(2, 6, 0.05f, 0.5f);
   }
 }
 

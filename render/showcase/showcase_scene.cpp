@@ -34,16 +34,16 @@ using engine::Vec3;
 constexpr int kTentacleBones = 9;
 constexpr float kBoneLength = 0.42f;
 
-GameObject& Solid(engine::World& world, const std::string& name, PrimitiveShape shape, Vec3 size, Vec3 position,
-                  Color color, bool emissive = false, engine::Transform* parent = nullptr) {
+GameObject& Solid(engine::World& world, const std::string& name, PrimitiveShape shape, Vec3 size,
+                  Vec3 position, Color color, bool emissive = false, engine::Transform* parent = nullptr) {
   GameObject& object = world.CreateObject(name, parent);
   object.transform().SetPosition(position);
   object.AddComponent<MeshRenderer>(shape, size, Material{name, color, emissive});
   return object;
 }
 
-engine::RectTransform& Element(engine::World& world, const std::string& name, engine::Transform& parent, Vec2 anchor,
-                               Vec2 size, Vec2 position) {
+engine::RectTransform& Element(engine::World& world, const std::string& name, engine::Transform& parent,
+                               Vec2 anchor, Vec2 size, Vec2 position) {
   GameObject& object = world.CreateObject(name, &parent);
   auto& rect = object.AddComponent<engine::RectTransform>();
   rect.SetAnchors(anchor, anchor);
@@ -94,10 +94,12 @@ void ShowcaseScene::BuildStage(engine::World& world) {
   Solid(world, "Ground", PrimitiveShape::Plane, {30, 1, 30}, {0, 0, 0}, {0.43f, 0.56f, 0.36f, 1});
   const Vec3 walls[] = {{-11, 0.75f, 11}, {11, 0.75f, 11}, {-11, 0.75f, -5}, {11, 0.75f, -5}};
   for (size_t i = 0; i < std::size(walls); ++i)
-    Solid(world, "Obstacle" + std::to_string(i), PrimitiveShape::Box, {3, 1.5f, 1.2f}, walls[i], {0.55f, 0.5f, 0.45f, 1});
+    Solid(world, "Obstacle" + std::to_string(i), PrimitiveShape::Box, {3, 1.5f, 1.2f}, walls[i],
+          {0.55f, 0.5f, 0.45f, 1});
   for (int i = 0; i < 4; ++i) {
     const float x = i < 2 ? -6.5f : 6.5f, z = i % 2 ? 12 : -1;
-    Solid(world, "Pillar" + std::to_string(i), PrimitiveShape::Cylinder, {1, 3, 1}, {x, 1.5f, z}, {0.75f, 0.72f, 0.66f, 1});
+    Solid(world, "Pillar" + std::to_string(i), PrimitiveShape::Cylinder, {1, 3, 1}, {x, 1.5f, z},
+          {0.75f, 0.72f, 0.66f, 1});
   }
 }
 
@@ -121,8 +123,8 @@ void ShowcaseScene::BuildShapes(engine::World& world) {
   for (size_t i = 0; i < std::size(samples); ++i) {
     const Sample& s = samples[i];
     const float x = -7.0f + 2.0f * static_cast<float>(i);
-    GameObject& object = Solid(world, "Shape" + std::to_string(i), s.shape, s.size, {x, s.size.y * 0.5f + 0.05f, 8},
-                               s.color, s.emissive);
+    GameObject& object = Solid(world, "Shape" + std::to_string(i), s.shape, s.size,
+                               {x, s.size.y * 0.5f + 0.05f, 8}, s.color, s.emissive);
     if (s.shape == PrimitiveShape::Cone || s.shape == PrimitiveShape::Box) {
       auto& spin = object.AddComponent<ShowcaseOrbiter>();
       spin.centre = object.transform().position() - Vec3(0, s.size.y * 0.5f + 0.05f, 0);
@@ -197,10 +199,12 @@ void ShowcaseScene::BuildCrowd(engine::World& world, int count) {
   for (int i = 0; i < count; ++i) {
     const auto f = static_cast<float>(i);
     const PrimitiveShape shape = shapes[static_cast<size_t>(i) % std::size(shapes)];
-    const Vec3 size = shape == PrimitiveShape::Capsule ? Vec3(0.5f, 1.2f, 0.5f) : Vec3(0.6f + 0.1f * static_cast<float>(i % 4));
+    const Vec3 size = shape == PrimitiveShape::Capsule ? Vec3(0.5f, 1.2f, 0.5f)
+                                                       : Vec3(0.6f + 0.1f * static_cast<float>(i % 4));
     const Color color{0.35f + 0.6f * std::fmod(f * 0.37f, 1.0f), 0.35f + 0.6f * std::fmod(f * 0.61f, 1.0f),
                       0.35f + 0.6f * std::fmod(f * 0.83f, 1.0f), 1};
-    GameObject& walker = Solid(world, "Walker" + std::to_string(i), shape, size, {0, size.y * 0.5f, 0}, color);
+    GameObject& walker =
+        Solid(world, "Walker" + std::to_string(i), shape, size, {0, size.y * 0.5f, 0}, color);
     auto& orbit = walker.AddComponent<ShowcaseOrbiter>();
     orbit.radius = 4 + std::fmod(f * 2.3f, 8.0f);
     orbit.angularSpeed = (i % 2 ? 0.25f : -0.2f) * (1 + std::fmod(f * 0.13f, 0.6f));

@@ -23,7 +23,8 @@ class SimCommandTest : public ::testing::Test {
     return dir;
   }
   ~SimCommandTest() override {
-    for (const auto& dir : made_) fs::remove_all(dir);
+    for (const auto& dir : made_)
+      fs::remove_all(dir);
   }
 
   struct Run {
@@ -63,14 +64,16 @@ TEST_F(SimCommandTest, TheSameSeedPlaysTheSameGameAndProgressCarriesOver) {
 TEST_F(SimCommandTest, BadContentStopsBeforeAnyTryWithStatusTwo) {
   fs::path content = Fresh("content");
   fs::copy(game::GameContent::BuiltInDirectory(), content, fs::copy_options::recursive);
-  std::ofstream(content / "enemies.json") << R"({"kinds": [{"name": "Civilian", "type": "civilian", "speed": "fast"}]})";
+  std::ofstream(content / "enemies.json")
+      << R"({"kinds": [{"name": "Civilian", "type": "civilian", "speed": "fast"}]})";
   SimCommand::Options options;
   options.dataDir = Fresh("data");
   options.contentDir = content;
   Run run = Sim(options);
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.out.empty());
-  EXPECT_NE(run.err.find("enemies.json: $.kinds[0].speed: expected a number in [0, 50], got \"fast\""), std::string::npos)
+  EXPECT_NE(run.err.find("enemies.json: $.kinds[0].speed: expected a number in [0, 50], got \"fast\""),
+            std::string::npos)
       << run.err;
 }
 

@@ -19,8 +19,8 @@ using engine::VoiceSettings;
 constexpr int kRate = 1000;
 
 std::shared_ptr<const AudioClip> Constant(float value, int frames, int channels = 1) {
-  return std::make_shared<const AudioClip>("constant", std::vector<float>(static_cast<size_t>(frames * channels), value),
-                                           kRate, channels);
+  return std::make_shared<const AudioClip>(
+      "constant", std::vector<float>(static_cast<size_t>(frames * channels), value), kRate, channels);
 }
 
 // Frames mixed until the voice ends (the mixer's gain applies to the level).
@@ -65,7 +65,8 @@ TEST(VoiceMixer, LoopsUntilStoppedAndDropsTheOldestVoiceWhenFull) {
 
   EXPECT_EQ(mixer.Play(std::make_shared<const AudioClip>("silent", 1.0f), {}), 0u);
   engine::VoiceId first = mixer.Play(Constant(0.1f, 1000), {});
-  for (size_t i = 1; i < VoiceMixer::kMaxVoices; ++i) mixer.Play(Constant(0.1f, 1000), {});
+  for (size_t i = 1; i < VoiceMixer::kMaxVoices; ++i)
+    mixer.Play(Constant(0.1f, 1000), {});
   EXPECT_TRUE(mixer.IsPlaying(first));
   engine::VoiceId extra = mixer.Play(Constant(0.1f, 1000), {});
   EXPECT_FALSE(mixer.IsPlaying(first));
@@ -78,11 +79,12 @@ TEST(ClipSynth, EveryGameSoundHasItsOwnAudibleClip) {
     const char* name;
     SoundKind kind;
   };
-  const Case cases[] = {{"Victory", SoundKind::Victory},      {"LevelLose", SoundKind::Lose},
-                        {"button_click", SoundKind::Button},  {"TentacleGrab", SoundKind::Grab},
-                        {"EnemyHit", SoundKind::Hit},         {"death", SoundKind::Death},
-                        {"whatever", SoundKind::Beep},        {"", SoundKind::Beep}};
-  for (const Case& c : cases) EXPECT_EQ(ClipSynth::KindFor(c.name), c.kind) << c.name;
+  const Case cases[] = {{"Victory", SoundKind::Victory},     {"LevelLose", SoundKind::Lose},
+                        {"button_click", SoundKind::Button}, {"TentacleGrab", SoundKind::Grab},
+                        {"EnemyHit", SoundKind::Hit},        {"death", SoundKind::Death},
+                        {"whatever", SoundKind::Beep},       {"", SoundKind::Beep}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ClipSynth::KindFor(c.name), c.kind) << c.name;
 
   std::vector<std::vector<float>> seen;
   for (int kind = 0; kind < ClipSynth::kKindCount; ++kind) {
@@ -91,7 +93,8 @@ TEST(ClipSynth, EveryGameSoundHasItsOwnAudibleClip) {
     EXPECT_GT(clip->length(), 0.03f);
     EXPECT_LT(clip->length(), 1.0f);
     float peak = 0;
-    for (float s : clip->samples()) peak = std::max(peak, std::abs(s));
+    for (float s : clip->samples())
+      peak = std::max(peak, std::abs(s));
     EXPECT_GT(peak, 0.1f) << kind;
     EXPECT_LE(peak, 1.0f) << kind;
     EXPECT_EQ(std::count(seen.begin(), seen.end(), clip->samples()), 0) << kind;

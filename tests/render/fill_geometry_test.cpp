@@ -22,7 +22,9 @@ float FanArea(const std::vector<Vec2>& points) {
   return area;
 }
 
-bool InsideUnitSquare(Vec2 p) { return p.x >= -1e-5f && p.x <= 1 + 1e-5f && p.y >= -1e-5f && p.y <= 1 + 1e-5f; }
+bool InsideUnitSquare(Vec2 p) {
+  return p.x >= -1e-5f && p.x <= 1 + 1e-5f && p.y >= -1e-5f && p.y <= 1 + 1e-5f;
+}
 
 class FillGeometryTest : public ::testing::Test {
  protected:
@@ -58,7 +60,8 @@ TEST_F(FillGeometryTest, FanCoversTheFilledShareOfTheRectangle) {
                                           << " origin " << origin << " clockwise " << clockwise);
         ASSERT_GE(fan.size(), 3u);
         EXPECT_NEAR(FanArea(fan), c.amount, 1e-3f);
-        for (Vec2 p : fan) EXPECT_TRUE(InsideUnitSquare(p)) << p.x << "," << p.y;
+        for (Vec2 p : fan)
+          EXPECT_TRUE(InsideUnitSquare(p)) << p.x << "," << p.y;
       }
     }
   }
@@ -75,9 +78,9 @@ TEST(FillGeometry, RaysLeaveTheSquareOnItsEdges) {
     float degrees;
     Vec2 exit;
   };
-  const Case cases[] = {{{0.5f, 0.5f}, 0, {1, 0.5f}},   {{0.5f, 0.5f}, 90, {0.5f, 1}},
-                        {{0.5f, 0.5f}, 225, {0, 0}},    {{0, 0}, 45, {1, 1}},
-                        {{0.5f, 0}, 180, {0, 0}},       {{0.5f, 0.5f}, -90, {0.5f, 0}}};
+  const Case cases[] = {{{0.5f, 0.5f}, 0, {1, 0.5f}}, {{0.5f, 0.5f}, 90, {0.5f, 1}},
+                        {{0.5f, 0.5f}, 225, {0, 0}},  {{0, 0}, 45, {1, 1}},
+                        {{0.5f, 0}, 180, {0, 0}},     {{0.5f, 0.5f}, -90, {0.5f, 0}}};
   for (const Case& c : cases) {
     Vec2 exit = FillGeometry::ExitPoint(c.centre, c.degrees);
     EXPECT_NEAR(exit.x, c.exit.x, 1e-5f) << c.degrees;

@@ -2,13 +2,12 @@
 // never reach the game.
 #include "render/input_translator.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
+#include "engine/testing/test_world.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/ui/debug_gui_system.h"
-#include "engine/testing/test_world.h"
 
 namespace render {
 namespace {
@@ -88,8 +87,9 @@ TEST_F(InputTranslatorTest, KeysMapToEngineKeysAndEscapeAsksForThePause) {
     SDL_Keycode sdl;
     Key key;
   };
-  const Case cases[] = {{SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down},
-                        {SDLK_w, Key::W},       {SDLK_a, Key::A},         {SDLK_s, Key::S},   {SDLK_d, Key::D}};
+  const Case cases[] = {{SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
+                        {SDLK_DOWN, Key::Down}, {SDLK_w, Key::W},         {SDLK_a, Key::A},
+                        {SDLK_s, Key::S},       {SDLK_d, Key::D}};
   for (const Case& c : cases) {
     EXPECT_EQ(Send(KeyEvent(SDL_KEYDOWN, c.sdl)), InputTranslator::Action::None);
     test_.Step();

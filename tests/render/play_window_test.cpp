@@ -1,17 +1,9 @@
-// The window end to end under a virtual X server: the game played by the real executable writes a
-// screenshot of the level and its HUD, synthetic SDL mouse events press the game's start button and the
-// showcase's UI and debug GUI buttons, SDL_QUIT ends the loop, and a crowded scene keeps the 3D pass within
-// its draw-call budget.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// The window front end under a virtual X server: synthetic SDL mouse events press the showcase's UI and
+// debug GUI buttons, SDL_QUIT ends the loop, and a crowded scene keeps the 3D pass within its draw-call
+// budget.
 #include <SDL.h>
+#include <gtest/gtest.h>
 
-#include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "engine/core/world.h"
@@ -20,27 +12,20 @@
 #include "engine/ui/debug_gui_system.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_driver.h"
-#include "engine/support/temp_dir.h"
-#include "game/content/game_content.h"
-#include "game/framework/observer.h"
-#include "game/scenes/game_scenes.h"
-#include "game/scenes/launch_scene.h"
 #include "render/play_session.h"
-#include "render/screenshot.h"
 #include "render/showcase/showcase_hud.h"
 #include "render/showcase/showcase_scene.h"
-#include "support/virtual_display.h"
+#include "render/support/virtual_display.h"
 
 namespace render {
 namespace {
 
-using engine::testing::TempDir;
 using engine::testing::TestWorld;
 
-#define REQUIRE_DISPLAY()                                                              \
-  do {                                                                                 \
-    if (!testing::VirtualDisplay::Ensure())                                            \
-      GTEST_SKIP() << "window test skipped: " << testing::VirtualDisplay::failure();   \
+#define REQUIRE_DISPLAY()                                                            \
+  do {                                                                               \
+    if (!testing::VirtualDisplay::Ensure())                                          \
+      GTEST_SKIP() << "window test skipped: " << testing::VirtualDisplay::failure(); \
   } while (false)
 
 // A showcase world on the virtual clock, played unpaced one 1/60 s frame at a time.
@@ -110,7 +95,8 @@ TEST_F(PlayWindowTest, MouseClicksPressTheStartButtonAndTheDebugGuiBeforeTheGame
     }
     if (frame == 10) {
       // The press went to the debug GUI: the game's joystick never saw it.
-      joystickTouchedByGuiPress = world.FindObjectOfType<engine::Joystick>()->pressed() || world.input().pointerHeld();
+      joystickTouchedByGuiPress =
+          world.FindObjectOfType<engine::Joystick>()->pressed() || world.input().pointerHeld();
       PushMouse(SDL_MOUSEBUTTONUP, {100, 100});
     }
   };
@@ -121,36 +107,6 @@ TEST_F(PlayWindowTest, MouseClicksPressTheStartButtonAndTheDebugGuiBeforeTheGame
   EXPECT_TRUE(hud->started());
   EXPECT_EQ(hud->shakePresses(), 1);
   EXPECT_FALSE(joystickTouchedByGuiPress);
-}
-
-TEST_F(PlayWindowTest, AMouseClickOnTheGamesStartButtonLaunchesTheTry) {
-  REQUIRE_DISPLAY();
-  auto content = std::make_shared<const game::GameContent>(game::GameContent::Load(game::GameContent::BuiltInDirectory()));
-  game::GameScenes::Register(test_.world().scenes(), content);
-  options_.paced = false;
-  bool launchedBefore = true;
-  bool launched = false;
-  options_.beforeFrame = [&](engine::World& world) {
-    test_.clock().Advance(test_.frameTime());
-    ++frame_;
-    engine::UiDriver ui(world);
-    auto* hub = world.FindObjectOfType<game::Observer>();
-    if (frame_ == 4) {
-      launchedBefore = hub && hub->IsGameLaunched;
-      engine::Button* start = ui.Find<engine::Button>("StartButton");
-      ASSERT_NE(start, nullptr);
-      const engine::Vec2 centre = engine::UiDriver::ScreenCentre(*start);
-      Click({centre.x, static_cast<float>(world.input().screenHeight()) - centre.y});
-    }
-    if (frame_ == 8) launched = hub && hub->IsGameLaunched;
-  };
-  options_.frames = 9;
-  PlaySession session(test_.world(), options_);
-  test_.LoadScene(std::string(game::LaunchScene::kName));
-  PlayResult result = session.Run();
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_FALSE(launchedBefore);
-  EXPECT_TRUE(launched) << "the hub reports the try launched";
 }
 
 TEST_F(PlayWindowTest, QuitEventEndsTheLoopWithStatusZero) {
@@ -178,58 +134,6 @@ TEST_F(PlayWindowTest, CrowdedSceneStaysWithinTheDrawCallBudget) {
   EXPECT_GE(result.lastFrame.instances, result.lastFrame.meshes);
   EXPECT_GT(result.maxDrawCalls3d, 5);
   EXPECT_LE(result.maxDrawCalls3d, 64);
-}
-
-// Mean colour of a pixel rectangle.
-std::array<double, 3> Mean(const PixelImage& image, int x0, int y0, int x1, int y1) {
-  std::array<double, 3> sum{};
-  int count = 0;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
-      for (size_t c = 0; c < 3; ++c) sum[c] += image.rgba[at + c];
-      ++count;
-    }
-  }
-  for (double& channel : sum) channel /= count;
-  return sum;
-}
-
-// The executable next to this test program: <build>/tests/render_tests -> <build>/app/vellix.
-std::filesystem::path VellixExecutable() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "vellix";
-}
-
-TEST(PlayCommand, AnAutoplayedLevelWritesAScreenshotWithTheHudOverTheGround) {
-  REQUIRE_DISPLAY();
-  const std::filesystem::path vellix = VellixExecutable();
-  ASSERT_TRUE(std::filesystem::exists(vellix)) << "build the vellix executable first: " << vellix;
-  TempDir dir;
-  const std::filesystem::path shot = dir.path() / "shot.png";
-  const std::string command = vellix.string() + " play --autoplay --frames 300 --screenshot " +
-                              shot.string() + " --data-dir " + (dir.path() / "data").string() + " > " +
-                              (dir.path() / "out.txt").string() + " 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "see " << command;
-
-  std::optional<PixelImage> image = Screenshot::ReadPng(shot);
-  ASSERT_TRUE(image);
-  ASSERT_EQ(image->width, 540);
-  ASSERT_EQ(image->height, 960);
-  // Not one flat colour: many distinct colours across the frame.
-  std::set<uint32_t> colours;
-  for (size_t i = 0; i < image->rgba.size(); i += 4 * 37)
-    colours.insert(image->rgba[i] | image->rgba[i + 1] << 8 | image->rgba[i + 2] << 16);
-  EXPECT_GT(colours.size(), 50u);
-  // The health bar (top centre, 400 x 40 canvas units 60 below the top at 1080 x 1920 -> 200 x 20 pixels
-  // from 30 down) against the ground of the lower screen.
-  std::array<double, 3> hud = Mean(*image, 180, 33, 360, 47);
-  std::array<double, 3> ground = Mean(*image, 0, 880, 540, 960);
-  double difference = 0;
-  for (size_t c = 0; c < 3; ++c) difference += std::abs(hud[c] - ground[c]);
-  EXPECT_GT(difference, 60) << "HUD " << hud[0] << "," << hud[1] << "," << hud[2] << " ground " << ground[0] << ","
-                            << ground[1] << "," << ground[2];
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ TEST(RichText, SplitsColourAndBoldRunsAndLeavesUnknownTagsAsText) {
   };
   const Case cases[] = {
       {"plain", {{"plain", std::nullopt, false}}},
-      {"Eaten: <color=#ffd23f>12</color>!", {{"Eaten: ", std::nullopt, false}, {"12", gold, false}, {"!", std::nullopt, false}}},
+      {"Eaten: <color=#ffd23f>12</color>!",
+       {{"Eaten: ", std::nullopt, false}, {"12", gold, false}, {"!", std::nullopt, false}}},
       {"<b>Boss</b> level", {{"Boss", std::nullopt, true}, {" level", std::nullopt, false}}},
       {"<color=red><b>x</b></color>", {{"x", Color{1, 0, 0, 1}, true}}},
       {"<color=#ff000080>half", {{"half", Color{1, 0, 0, 128 / 255.0f}, false}}},

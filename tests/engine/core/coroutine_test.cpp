@@ -1,7 +1,8 @@
+#include "engine/coroutine/coroutine.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "engine/coroutine/coroutine.h"
 #include "engine/testing/test_world.h"
 
 namespace engine::testing {

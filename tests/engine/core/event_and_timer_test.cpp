@@ -13,7 +13,7 @@ TEST(Event, RaisesInOrderOnASnapshot) {
   EventHandle second;
   event.Add([&](int v) {
     calls.push_back("first " + std::to_string(v));
-    event.Remove(second);  // still called by this raise
+    event.Remove(second);                              // still called by this raise
     event.Add([&](int) { calls.push_back("late"); });  // waits for the next raise
   });
   second = event.Add([&](int v) { calls.push_back("second " + std::to_string(v)); });
@@ -59,7 +59,8 @@ TEST(TimerQueue, RunsOnRealTimeNeverInTheAskingFrameAndDropsDeadTargets) {
   auto& target = test.world().CreateObject("T").AddComponent<Listener>();
   std::vector<std::string> runs;
   test.world().timers().After(0, [&] { runs.push_back("zero"); });
-  test.world().timers().After(0.1, [&] { runs.push_back("guarded"); }, TokenHandle(target.lifeToken()));
+  test.world().timers().After(
+      0.1, [&] { runs.push_back("guarded"); }, TokenHandle(target.lifeToken()));
   test.world().timers().After(0.05, [&] { runs.push_back("half"); });
   EXPECT_TRUE(runs.empty());
   test.Step();

@@ -194,7 +194,8 @@ TEST_F(LifecycleTest, FindObjectsOfTypeSeesOnlyActiveObjects) {
   c.AddComponent<Probe>(calls, "c");
   c.SetActive(false);
   auto found = test.world().FindObjectsOfType<Probe>();
-  ASSERT_EQ(found.size(), 2u) << "a disabled component on an active object is found; an inactive object is not";
+  ASSERT_EQ(found.size(), 2u)
+      << "a disabled component on an active object is found; an inactive object is not";
   EXPECT_EQ(&found[0]->gameObject(), &a);
   EXPECT_EQ(&found[1]->gameObject(), &b);
 }

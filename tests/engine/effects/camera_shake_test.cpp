@@ -86,7 +86,7 @@ TEST(CameraShake, SeveralShakesAddUp) {
     s.ShakeOnce(0, 5, 0.3f, 0.1f);
     s.ShakeOnce(5, 3, 0.2f, 0.4f);
   });
-  for (int i = 0; i < frames; ++i) {
+  for (size_t i = 0; i < static_cast<size_t>(frames); ++i) {
     Vec3 sum = first[i].position + second[i].position;
     EXPECT_NEAR(both[i].position.x, sum.x, 1e-5f) << "frame " << i;
     EXPECT_NEAR(both[i].position.y, sum.y, 1e-5f) << "frame " << i;

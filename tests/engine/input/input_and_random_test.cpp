@@ -70,7 +70,8 @@ TEST(Random, SameSeedSameSequenceAndRangesHold) {
     ASSERT_GE(f, -2.5f);
     ASSERT_LE(f, 2.5f);
   }
-  for (auto [value, count] : counts) EXPECT_NEAR(count, 3000, 250) << value;
+  for (auto [value, count] : counts)
+    EXPECT_NEAR(count, 3000, 250) << value;
   EXPECT_EQ(r.Range(5, 5), 5);
 }
 

@@ -80,7 +80,8 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
     Log::SetConsoleEnabled(false);
     auto store = PrefsStore::Open(dir.path());
     for (int frame = 1;; ++frame) {
-      for (int k = 0; k < 20; ++k) store->SetInt("key" + std::to_string(k), frame);
+      for (int k = 0; k < 20; ++k)
+        store->SetInt("key" + std::to_string(k), frame);
       store->SetInt("frame", frame);
       store->CommitFrame();
       if (write(pipeFds[1], &frame, sizeof frame) != sizeof frame) _exit(1);
@@ -90,7 +91,8 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
   }
   close(pipeFds[1]);
   int committed = 0;
-  for (int i = 0; i < 50; ++i) ASSERT_EQ(read(pipeFds[0], &committed, sizeof committed), sizeof committed);
+  for (int i = 0; i < 50; ++i)
+    ASSERT_EQ(read(pipeFds[0], &committed, sizeof committed), sizeof committed);
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -101,7 +103,8 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
   int frame = store->GetInt("frame");
   EXPECT_GE(frame, committed) << "a reported commit was lost";
   EXPECT_LT(frame, 1000000) << "uncommitted writes of the frame in progress cannot appear";
-  for (int k = 0; k < 20; ++k) EXPECT_EQ(store->GetInt("key" + std::to_string(k)), frame) << k;
+  for (int k = 0; k < 20; ++k)
+    EXPECT_EQ(store->GetInt("key" + std::to_string(k)), frame) << k;
 }
 
 TEST(PrefsStore, ACorruptFileIsMovedAsideAndPlayStartsWithDefaults) {
@@ -137,7 +140,8 @@ TEST(PrefsStore, AnUnwritableDataDirectoryKeepsValuesInMemory) {
   TempDir dir;
   std::filesystem::path locked = dir.path() / "locked";
   std::filesystem::create_directories(locked);
-  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(locked,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   // Root writes through permissions; the process file system refuses everyone.
   if (geteuid() == 0) locked = "/proc/self/vellix-data";
   LogCapture log;

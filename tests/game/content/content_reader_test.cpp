@@ -44,22 +44,33 @@ TEST(ContentReader, ErrorsNameTheFileThePathAndWhatWasExpected) {
   const Case cases[] = {
       {[&] { level.Array("spawners")[1].Number("period", 0.01f, 60); },
        "levels/harbour.json: $.spawners[1].period: expected a number in [0.01, 60], got -2"},
-      {[&] { level.Integer("name", 0, 5); }, "levels/harbour.json: $.name: expected a whole number in [0, 5], got \"Harbour\""},
-      {[&] { level.Child("missing"); }, "levels/harbour.json: $.missing: expected a value (the key is missing), got nothing"},
-      {[&] { level.Choice("kind", {"Random"}); }, "levels/harbour.json: $.kind: expected one of \"Random\", got \"Linear\""},
+      {[&] { level.Integer("name", 0, 5); },
+       "levels/harbour.json: $.name: expected a whole number in [0, 5], got \"Harbour\""},
+      {[&] { level.Child("missing"); },
+       "levels/harbour.json: $.missing: expected a value (the key is missing), got nothing"},
+      {[&] { level.Choice("kind", {"Random"}); },
+       "levels/harbour.json: $.kind: expected one of \"Random\", got \"Linear\""},
       {[&] { level.Array("obstacles", 2); },
-       "levels/harbour.json: $.obstacles: expected an array of at least 2 entries, got [{\"center\":[1,0,2],\"size\":[2,2,2]}]"},
+       "levels/harbour.json: $.obstacles: expected an array of at least 2 entries, got "
+       "[{\"center\":[1,0,2],\"size\":[2,2,2]}]"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.read), c.message);
+  for (const Case& c : cases)
+    EXPECT_EQ(ErrorOf(c.read), c.message);
 }
 
 TEST(ContentReader, UnknownKeysAndBrokenFilesAreRejected) {
   ContentReader level = ContentReader::FromText(kLevel, "levels/harbour.json");
-  EXPECT_NE(ErrorOf([&] { level.ExpectOnlyKeys({"name", "enemyCountToWin", "ground", "obstacles", "kind"}); })
-                .find("$.spawners: expected one of the known keys"),
+  EXPECT_NE(ErrorOf([&] {
+              level.ExpectOnlyKeys({"name", "enemyCountToWin", "ground", "obstacles", "kind"});
+            }).find("$.spawners: expected one of the known keys"),
             std::string::npos);
-  EXPECT_EQ(ErrorOf([] { ContentReader::FromText("{\"a\": ", "bad.json"); }).rfind("bad.json: not valid JSON", 0), 0u);
-  EXPECT_EQ(ErrorOf([] { ContentReader::FromFile("/nonexistent", "queue.json"); }).rfind("queue.json: cannot be read", 0), 0u);
+  EXPECT_EQ(
+      ErrorOf([] { ContentReader::FromText("{\"a\": ", "bad.json"); }).rfind("bad.json: not valid JSON", 0),
+      0u);
+  EXPECT_EQ(ErrorOf([] {
+              ContentReader::FromFile("/nonexistent", "queue.json");
+            }).rfind("queue.json: cannot be read", 0),
+            0u);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/image.h"
-#include "game/creature/health_view.h"
-#include "game/enemies/particle_emitter.h"
+#include "game/shared/particle_emitter.h"
+#include "game/ui/hud/health_view.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/template.h"
 #include "engine/testing/test_world.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
 
 namespace game {
 namespace {

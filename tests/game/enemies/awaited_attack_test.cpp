@@ -57,7 +57,8 @@ TEST(AwaitedAttackTest, AScheduledShotOrBlowIsDroppedWhenASceneLoadDestroyedItsE
     ASSERT_EQ(scene.world().activeScene().name(), "Next");
     scene.test.StepSeconds(0.6);
     EXPECT_EQ(scene.world().timers().pending(), 0u) << "the step came due and was dropped";
-    EXPECT_EQ(scene.world().FindObjectOfType<Health>()->CurrentHealth(), 3) << "nothing reached the new creature";
+    EXPECT_EQ(scene.world().FindObjectOfType<Health>()->CurrentHealth(), 3)
+        << "nothing reached the new creature";
     EXPECT_EQ(scene.test.log().Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(scene.test.log().Count(engine::LogLevel::Exception), 0);
   }

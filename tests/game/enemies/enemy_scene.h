@@ -16,7 +16,7 @@
 #include "game/framework/observer.h"
 #include "game/scenes/enemy_arena.h"
 #include "game/scenes/enemy_templates.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
 
 namespace game::testing {
 
@@ -49,12 +49,14 @@ class EnemyScene {
   }
   /// Keeps the creature's tentacles off `enemy` (all of its targets).
   static void Ungrabbable(engine::GameObject& enemy) {
-    for (TentacleTarget* target : enemy.GetComponentsInChildren<TentacleTarget>(true)) target->SetInOrderToGrab(false);
+    for (TentacleTarget* target : enemy.GetComponentsInChildren<TentacleTarget>(true))
+      target->SetInOrderToGrab(false);
   }
   /// Bullets handed out by the pool and still flying.
   int BulletsInFlight() {
     int flying = 0;
-    for (engine::GameObject* bullet : Bullets()) flying += bullet->activeSelf() ? 1 : 0;
+    for (engine::GameObject* bullet : Bullets())
+      flying += bullet->activeSelf() ? 1 : 0;
     return flying;
   }
   /// Every bullet the pool has made.
@@ -62,7 +64,8 @@ class EnemyScene {
     std::vector<engine::GameObject*> made;
     engine::Transform* holder = arena.pooler->transform().Find("BulletPool");
     if (!holder) return made;
-    for (engine::Transform* child : holder->children()) made.push_back(&child->gameObject());
+    for (engine::Transform* child : holder->children())
+      made.push_back(&child->gameObject());
     return made;
   }
   float Distance(engine::Transform& a, engine::Transform& b) {

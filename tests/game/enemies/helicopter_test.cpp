@@ -8,10 +8,10 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
-#include "game/creature/tap_mini_game.h"
 #include "game/enemies/enemy_paratrooper.h"
 #include "game/enemies/helicopter_detector.h"
 #include "game/enemies/helicopter_enemy.h"
+#include "game/ui/hud/tap_mini_game.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ HelicopterEnemy& PlaceHelicopter(EnemyScene& scene, Vec3 at, float spawnPeriod =
   HelicopterSettings look;
   look.spawnPeriod = spawnPeriod;
   look.speed = 5;
-  SoldierSettings trooper = EnemyTemplates::ParatrooperSettings();
+  SoldierSettings trooper = ParatrooperSettings();
   return *scene.Place(EnemyTemplates::Helicopter(look, EnemyTemplates::Paratrooper(trooper)), at)
               .GetComponent<HelicopterEnemy>();
 }
@@ -118,7 +118,8 @@ TEST(HelicopterTest, TheTapMiniGameDestroysAHelicopterWhileTheGameIsPaused) {
   scene.health().GetDamage(EnemyType::Shooting);
   EXPECT_EQ(scene.health().CurrentHealth(), 3) << "no damage while paused";
 
-  for (int i = 1; i < taps; ++i) button.Click();
+  for (int i = 1; i < taps; ++i)
+    button.Click();
   EXPECT_TRUE(helicopter.gameObject().activeSelf()) << "each tap counts twice: one short";
   EXPECT_EQ(detector.currentTapCount, 2 * (taps - 1));
   button.Click();

@@ -23,7 +23,8 @@ struct MeleeFixture {
     fighter = &scene.Place(EnemyTemplates::Melee(look), {0, 0, 8}, false).GetComponent<EnemyMelee>()[0];
     animator = fighter->GetComponent<engine::Animator>();
   }
-  /// Steps until the fighter strikes (its "Attack" trigger is consumed); false if it did not within `seconds`.
+  /// Steps until the fighter strikes (its "Attack" trigger is consumed); false if it did not within
+  /// `seconds`.
   bool StepUntilStrike(double seconds) {
     return scene.test.StepUntil(
         [&] {

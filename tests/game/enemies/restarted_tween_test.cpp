@@ -1,5 +1,7 @@
 // A tween restarted every frame toward a moving goal shows the same values whether every run is kept or
 // only the two newest (RestartedTween), bit for bit, including after the restarts stop.
+#include "game/enemies/restarted_tween.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "engine/core/world.h"
 #include "engine/testing/test_world.h"
 #include "engine/tween/tweens.h"
-#include "game/enemies/restarted_tween.h"
 
 namespace game {
 namespace {

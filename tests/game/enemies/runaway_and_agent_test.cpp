@@ -24,7 +24,8 @@ CivilianSettings Civilian(float speed = 3.5f, float destroyDistance = 25) {
 
 TEST(RunawayTest, ACivilianWaitsForTheTryThenFleesAndEscapesWithoutCountingAsEaten) {
   EnemyScene scene;
-  auto& civilian = *scene.Place(EnemyTemplates::Civilian(Civilian(4, 12)), {0, 0, 6}).GetComponent<EnemyRunaway>();
+  auto& civilian =
+      *scene.Place(EnemyTemplates::Civilian(Civilian(4, 12)), {0, 0, 6}).GetComponent<EnemyRunaway>();
   int escapes = 0;
   civilian.tentacleTarget->OnEat.Add([&escapes] { ++escapes; });
   int deaths = 0;
@@ -59,7 +60,8 @@ TEST(RunawayTest, TheEscapeIsStrictlyBeyondTheDistancePlusTheSizeLevel) {
     SCOPED_TRACE(::testing::Message() << "Size " << c.sizeLevel << " at " << c.distance);
     EnemyScene scene;
     scene.test.prefs().SetInt("Size", c.sizeLevel);
-    auto& civilian = *scene.Place(EnemyTemplates::Civilian(Civilian(0, 10)), {0, 0, 0}).GetComponent<EnemyRunaway>();
+    auto& civilian =
+        *scene.Place(EnemyTemplates::Civilian(Civilian(0, 10)), {0, 0, 0}).GetComponent<EnemyRunaway>();
     Vec3 at = civilian.transform().position();
     scene.player().SetPosition({at.x - c.distance, at.y, at.z});
     scene.StartGame();
@@ -76,14 +78,15 @@ TEST(RunawayTest, FleePoints) {
     Vec3 point;
   };
   const Case cases[] = {
-      {false, {3, 0, 4}, {0, 0, 0}, {6, 0, 8}},        // straight away, d = 5
-      {false, {2, 1, 2}, {2, 1, 2}, {2, 1, 2}},        // on top of each other: its own place
-      {true, {10, 0, 10}, {10, 0, 5}, {0, 0, 5}},      // about the origin, away from the creature
-      {true, {1, 3, 1}, {1, 3, 1}, {0, 0, 0}},         // zero direction: the origin
-      {true, {0, 4, 0}, {3, 0, 0}, {-3, 0, 0}},        // normalised over all three axes
+      {false, {3, 0, 4}, {0, 0, 0}, {6, 0, 8}},    // straight away, d = 5
+      {false, {2, 1, 2}, {2, 1, 2}, {2, 1, 2}},    // on top of each other: its own place
+      {true, {10, 0, 10}, {10, 0, 5}, {0, 0, 5}},  // about the origin, away from the creature
+      {true, {1, 3, 1}, {1, 3, 1}, {0, 0, 0}},     // zero direction: the origin
+      {true, {0, 4, 0}, {3, 0, 0}, {-3, 0, 0}},    // normalised over all three axes
   };
   EnemyScene scene;
-  auto& civilian = *scene.Place(EnemyTemplates::Civilian(Civilian()), {0, 0, 10}).GetComponent<EnemyRunaway>();
+  auto& civilian =
+      *scene.Place(EnemyTemplates::Civilian(Civilian()), {0, 0, 10}).GetComponent<EnemyRunaway>();
   civilian.runawayDistance = 5;
   for (const Case& c : cases) {
     civilian.chaoticMovement = c.chaotic;
@@ -142,7 +145,8 @@ TEST(EnemyAgentTest, StopMoveKeepsOrDisablesTheAgentAndATargetResumesAtOnce) {
 
 TEST(EnemyAgentTest, StopMoveOffTheMeshOnlyForgetsTheTarget) {
   EnemyScene scene;
-  auto& walker = *scene.Place(EnemyTemplates::Civilian(Civilian(3)), {200, 0, 200}).GetComponent<EnemyAgent>();
+  auto& walker =
+      *scene.Place(EnemyTemplates::Civilian(Civilian(3)), {200, 0, 200}).GetComponent<EnemyAgent>();
   ASSERT_FALSE(walker.Agent()->isOnNavMesh());
   walker.SetTarget(&scene.player());
   walker.StopMove(false);
@@ -159,7 +163,8 @@ TEST(EnemyAgentTest, SpeedWritesChangeOnlyAPositiveSpeedAndNeverTheAgent) {
   };
   for (const Case& c : {Case{0, 5, 0}, Case{3, 5, 5}, Case{3, 0, 0}}) {
     EnemyScene scene;
-    auto& walker = *scene.Place(EnemyTemplates::Civilian(Civilian(c.authored)), {0, 0, 10}).GetComponent<EnemyAgent>();
+    auto& walker =
+        *scene.Place(EnemyTemplates::Civilian(Civilian(c.authored)), {0, 0, 10}).GetComponent<EnemyAgent>();
     walker.SetSpeed(c.written);
     EXPECT_FLOAT_EQ(walker.Speed(), c.read);
     EXPECT_FLOAT_EQ(walker.Agent()->speed(), c.authored) << "the agent keeps its start speed";

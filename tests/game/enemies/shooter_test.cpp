@@ -42,7 +42,8 @@ TEST(ShooterTest, ASoldierWalksUpStopsInRangeAndItsPooledBulletsCostOneHitPointE
   ASSERT_NE(recoil, nullptr);
   scene.test.Step(4);
   EXPECT_LT(recoil->transform().localPosition().z, -0.05f) << "the gun kicks back";
-  ASSERT_TRUE(scene.test.StepUntil([&] { return scene.health().CurrentHealth() == 9; }, 2)) << "one point per hit";
+  ASSERT_TRUE(scene.test.StepUntil([&] { return scene.health().CurrentHealth() == 9; }, 2))
+      << "one point per hit";
   EXPECT_EQ(scene.BulletsInFlight(), 0) << "the hit bullet is back in the pool";
   EXPECT_NEAR(recoil->transform().localPosition().z, 0.0f, 1e-4f) << "and the gun back home";
 
@@ -75,9 +76,9 @@ TEST(ShooterTest, RangeTestsAreStrict) {
     bool fires;
   };
   const Case cases[] = {
-      {6.0f, false, false},   // at shotDistance: out of range
+      {6.0f, false, false},  // at shotDistance: out of range
       {5.99f, true, true},
-      {3.0f, true, true},     // at stopShotDistance: the shot is fired
+      {3.0f, true, true},  // at stopShotDistance: the shot is fired
       {2.99f, true, false},
   };
   for (const Case& c : cases) {
@@ -111,7 +112,8 @@ TEST(ShooterTest, AnAttackWhoseSoldierIsGrabbedBeforeTheShotFiresNothing) {
   int shots = 0;
   shooter.OnShot.Add([&shots] { ++shots; });
   size_t before = scene.world().timers().pending();
-  ASSERT_TRUE(scene.test.StepUntil([&] { return scene.world().timers().pending() > before; }, 2)) << "attacked";
+  ASSERT_TRUE(scene.test.StepUntil([&] { return scene.world().timers().pending() > before; }, 2))
+      << "attacked";
   shooter.tentacleTarget->Grab();
   scene.test.StepSeconds(0.5);
   EXPECT_EQ(shots, 0);
@@ -156,7 +158,7 @@ TEST(ShooterTest, ABulletsScheduledCallsBelongToTheFlightThatScheduledThem) {
 TEST(ShooterTest, TheHeavySoldierLosesGunThenArmourAndFightsOnWithTheSecondGun) {
   EnemyScene scene;
   scene.StartGame();
-  SoldierSettings look = EnemyTemplates::HeavySettings();
+  SoldierSettings look = HeavySoldierSettings();
   look.speed = 0;
   look.attackPeriod = 0.5f;
   look.secondaryWeaponShotPeriod = 2;
@@ -173,7 +175,8 @@ TEST(ShooterTest, TheHeavySoldierLosesGunThenArmourAndFightsOnWithTheSecondGun) 
   gun->Grab();
   gun->gameObject().SetActive(false);  // eaten
   EXPECT_TRUE(heavy.transform().Find("WeaponPivot/SecondGun")->gameObject().activeSelf());
-  EXPECT_EQ(shooter.shotPosition.get(), heavy.transform().Find("WeaponPivot/SecondGun/SecondGunModel/SecondGunMuzzle"));
+  EXPECT_EQ(shooter.shotPosition.get(),
+            heavy.transform().Find("WeaponPivot/SecondGun/SecondGunModel/SecondGunMuzzle"));
   scene.test.StepSeconds(1.9);
   EXPECT_EQ(shots, 0) << "the swap restarted the timer with the slower period";
   scene.test.StepSeconds(0.5);
@@ -182,7 +185,11 @@ TEST(ShooterTest, TheHeavySoldierLosesGunThenArmourAndFightsOnWithTheSecondGun) 
   TentacleTarget* armour = parts.CurrentTarget();
   ASSERT_NE(armour, gun);
   armour->Grab();
-  EXPECT_FALSE(heavy.transform().Find("ArmorMesh")->gameObject().GetComponent<engine::SkinnedMeshRenderer>()->enabled());
+  EXPECT_FALSE(heavy.transform()
+                   .Find("ArmorMesh")
+                   ->gameObject()
+                   .GetComponent<engine::SkinnedMeshRenderer>()
+                   ->enabled());
   EXPECT_EQ(parts.CurrentTarget(), shooter.tentacleTarget.get()) << "the soldier itself comes last";
   EXPECT_TRUE(shooter.tentacleTarget->InOrderToGrab());
 }

@@ -19,7 +19,8 @@ class ContentCopy {
  public:
   ContentCopy() {
     static int counter = 0;
-    dir_ = fs::temp_directory_path() / ("vellix-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    dir_ = fs::temp_directory_path() /
+           ("vellix-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir_);
     fs::copy(GameContent::BuiltInDirectory(), dir_, fs::copy_options::recursive);
   }
@@ -47,7 +48,8 @@ TEST(GameContent, TheShippedContentIsCompleteAndFollowsTheQueueRules) {
   EXPECT_FALSE(levels[1].isRepeatable);
   EXPECT_EQ(content.scenesLoadType, ScenesLoadType::RandomAfterLinear);
   auto named = [&](const char* part) {
-    return std::any_of(levels.begin(), levels.end(), [&](const PlayableLevel& l) { return l.sceneName.find(part) != std::string::npos; });
+    return std::any_of(levels.begin(), levels.end(),
+                       [&](const PlayableLevel& l) { return l.sceneName.find(part) != std::string::npos; });
   };
   EXPECT_TRUE(named("Boss"));
   EXPECT_TRUE(named("Bonus"));
@@ -68,12 +70,15 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
        "levels/Park_01.json: $.enemyCountToWin: expected a whole number in [1, 100000], got -3"},
       {"levels/Park_01.json", "\"spawnPeriod\": 1.2", "\"spawnPeriod\": \"soon\"",
        "levels/Park_01.json: $.enemySpawners[0].spawnPeriod: expected a number in [0.01, 600], got \"soon\""},
-      {"levels/Park_02.json", "\"pools\": [\"Civilian\", \"Soldier\"]", "\"pools\": [\"Civilian\", \"Robot\"]",
+      {"levels/Park_02.json", "\"pools\": [\"Civilian\", \"Soldier\"]",
+       "\"pools\": [\"Civilian\", \"Robot\"]",
        "levels/Park_02.json: $.pools[1]: expected the name of a kind in enemies.json, got \"Robot\""},
       {"levels_queue.json", "\"RandomAfterLinear\"", "\"Sideways\"",
-       "levels_queue.json: $.scenesLoadType: expected one of \"Linear\" \"Random\" \"RandomAfterLinear\", got \"Sideways\""},
+       "levels_queue.json: $.scenesLoadType: expected one of \"Linear\" \"Random\" \"RandomAfterLinear\", "
+       "got \"Sideways\""},
       {"enemies.json", "\"paratrooper\": \"Paratrooper\"", "\"paratrooper\": \"Soldier\"",
-       "enemies.json: $.kinds[7].paratrooper: expected the name of a kind of type \"paratrooper\", got \"Soldier\""},
+       "enemies.json: $.kinds[7].paratrooper: expected the name of a kind of type \"paratrooper\", got "
+       "\"Soldier\""},
       {"game.json", "\"health\": 4", "\"helth\": 4", nullptr},
   };
   for (const Case& c : cases) {

@@ -11,8 +11,8 @@
 #include "game/autoplay/built_in_player.h"
 #include "game/content/game_content.h"
 #include "game/creature/health.h"
-#include "game/enemies/helicopter_enemy.h"
 #include "game/economy/player_wallet.h"
+#include "game/enemies/helicopter_enemy.h"
 #include "game/framework/observer.h"
 #include "game/framework/start_on_click.h"
 #include "game/scenes/game_scenes.h"
@@ -24,14 +24,16 @@ namespace {
 using engine::testing::TestWorld;
 
 std::shared_ptr<const GameContent> ShippedContent() {
-  static auto content = std::make_shared<const GameContent>(GameContent::Load(GameContent::BuiltInDirectory()));
+  static auto content =
+      std::make_shared<const GameContent>(GameContent::Load(GameContent::BuiltInDirectory()));
   return content;
 }
 
 // The game's scenes from its content, in a test world.
 class GameWorld {
  public:
-  explicit GameWorld(std::shared_ptr<const GameContent> content = ShippedContent()) : content_(std::move(content)) {
+  explicit GameWorld(std::shared_ptr<const GameContent> content = ShippedContent())
+      : content_(std::move(content)) {
     GameScenes::Register(test.world().scenes(), content_);
   }
 
@@ -169,7 +171,8 @@ TEST(LevelScenes, TheQueuePlaysInOrderOnceThenAtRandom) {
   GameWorld game;
   const auto& queue = ShippedContent()->queue->levels;
   std::vector<std::string> order = PlayThrough(game, static_cast<int>(queue.size()) + 30);
-  for (size_t i = 0; i < queue.size(); ++i) EXPECT_EQ(order[i], queue[i].sceneName) << i;
+  for (size_t i = 0; i < queue.size(); ++i)
+    EXPECT_EQ(order[i], queue[i].sceneName) << i;
   std::set<std::string> later;
   for (size_t i = queue.size(); i < order.size(); ++i) {
     EXPECT_NE(order[i], order[i - 1]) << "never the level just played";

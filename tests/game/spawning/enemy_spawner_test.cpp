@@ -2,6 +2,8 @@
 // that still restart the timer, candidates off the mesh, period shrink on the creature's eats (floor,
 // disabled spawners), the "Size" widening, the civilians' escape distance, the start spawner and the
 // manager's choice.
+#include "game/spawning/enemy_spawner.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,8 +20,7 @@
 #include "game/scenes/enemy_arena.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/grabbable_target_template.h"
-#include "game/spawning/enemy_spawner.h"
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
 #include "game/spawning/spawn_point.h"
 #include "game/spawning/spawners_manager.h"
 #include "game/spawning/start_spawner.h"
@@ -175,8 +176,7 @@ TEST(EnemySpawnerTest, AsTheCreatureEatsSpawnedEnemiesTheSpawnerShrinksItsPeriod
   scene.arena.rig.health->SetHealth(1000);
   scene.StartGame();
   // Fighters walk up and the tentacles eat them; the spawner keeps two in play.
-  ASSERT_TRUE(scene.test.StepUntil([&] { return scene.spawner->spawnPeriod == 0.5f; },
-                                   20));
+  ASSERT_TRUE(scene.test.StepUntil([&] { return scene.spawner->spawnPeriod == 0.5f; }, 20));
   EXPECT_GE(Observer::Instance().EatenCount(), 2);
   scene.test.StepSeconds(1.2);
   EXPECT_GE(scene.spawner->SpawnedCount(), 1);
@@ -201,7 +201,8 @@ TEST(EnemySpawnerTest, PlayWidensTheRectangleByTheSizeLevelAndCiviliansEscapeBey
     ASSERT_EQ(scene.Living().size(), 1u);
     scene.test.Step();
     auto* civilian = scene.Living()[0]->GetComponent<EnemyRunaway>();
-    EXPECT_FLOAT_EQ(civilian->destroyDistance, c.z + EnemySpawner::kEscapeMargin + static_cast<float>(c.level));
+    EXPECT_FLOAT_EQ(civilian->destroyDistance,
+                    c.z + EnemySpawner::kEscapeMargin + static_cast<float>(c.level));
   }
 }
 
@@ -248,7 +249,8 @@ TEST(SpawnersManagerTest, OnlyTheSpawnersAtPositionsZeroAndTwoRun) {
       }
     });
     test.Step();
-    for (size_t i = 0; i < spawners.size(); ++i) EXPECT_EQ(spawners[i]->enabled(), c.running[i]) << i;
+    for (size_t i = 0; i < spawners.size(); ++i)
+      EXPECT_EQ(spawners[i]->enabled(), c.running[i]) << i;
   }
 }
 

@@ -1,11 +1,10 @@
-#include "support/virtual_display.h"
+#include "render/support/virtual_display.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -49,9 +48,11 @@ class XvfbProcess {
 
  private:
   bool Launch(const std::string& name, int number) {
-    std::vector<std::string> args = {kXvfb, name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> args = {kXvfb,          name,        "-screen", "0",
+                                     "1280x1024x24", "-nolisten", "tcp",     "-noreset"};
     std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
+    for (std::string& arg : args)
+      argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -106,6 +107,8 @@ bool VirtualDisplay::Ensure() {
   return state.ok;
 }
 
-const std::string& VirtualDisplay::failure() { return Shared().failure; }
+const std::string& VirtualDisplay::failure() {
+  return Shared().failure;
+}
 
 }  // namespace render::testing

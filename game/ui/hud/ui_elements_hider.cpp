@@ -1,4 +1,4 @@
-#include "game/creature/ui_elements_hider.h"
+#include "game/ui/hud/ui_elements_hider.h"
 
 #include "engine/tween/tweens.h"
 #include "game/framework/observer.h"

@@ -4,13 +4,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/creature/enemies_left_view.h"
-#include "game/creature/level_progression_bar.h"
-#include "game/creature/stage_progression.h"
-#include "game/creature/tap_mini_game.h"
-#include "game/creature/ui_elements_hider.h"
 #include "game/framework/delay_handler.h"
 #include "game/framework/observer.h"
+#include "game/ui/hud/enemies_left_view.h"
+#include "game/ui/hud/level_progression_bar.h"
+#include "game/ui/hud/stage_progression.h"
+#include "game/ui/hud/tap_mini_game.h"
+#include "game/ui/hud/ui_elements_hider.h"
 
 namespace game {
 namespace {
@@ -66,7 +66,8 @@ class HudTest : public ::testing::Test {
   }};
 
   void Eat(int count) {
-    for (int i = 0; i < count; ++i) Observer::Instance().OnEat.Raise();
+    for (int i = 0; i < count; ++i)
+      Observer::Instance().OnEat.Raise();
   }
 };
 
@@ -151,10 +152,12 @@ TEST(StageProgressionTest, StagesAdvanceAtOneBelowTheQuotaAndWrap) {
     hub.OnWinLevel.Add([&] { won = true; });
     test.Step();
     hub.OnStartGame.Raise();
-    for (int i = 0; i < c.eaten; ++i) hub.OnEat.Raise();
+    for (int i = 0; i < c.eaten; ++i)
+      hub.OnEat.Raise();
     StageProgression& stages = StageProgression::Instance();
     stages.CheckProgress();
-    EXPECT_EQ(test.prefs().GetInt("PrefsCurrentStage"), c.won ? c.expectedStage : c.storedStage) << c.storedStage;
+    EXPECT_EQ(test.prefs().GetInt("PrefsCurrentStage"), c.won ? c.expectedStage : c.storedStage)
+        << c.storedStage;
     EXPECT_EQ(won, c.won) << c.storedStage;
     if (c.line) {
       EXPECT_EQ(test.log().Count(c.line), 1) << c.storedStage;

@@ -1,4 +1,4 @@
-#include "game/creature/stage_progression.h"
+#include "game/ui/hud/stage_progression.h"
 
 #include <numeric>
 
@@ -23,7 +23,9 @@ int StageProgression::GetCurrentStage() const {
   return stored;
 }
 
-void StageProgression::SetCurrentStage(int value) { engine::PlayerPrefs::SetInt(kStageKey, value); }
+void StageProgression::SetCurrentStage(int value) {
+  engine::PlayerPrefs::SetInt(kStageKey, value);
+}
 
 int StageProgression::EatCountToNextStage() const {
   if (eatCountToNextStage.empty()) return 0;

@@ -1,4 +1,4 @@
-#include "game/spawning/pool.h"
+#include "game/shared/pool.h"
 
 namespace game {
 

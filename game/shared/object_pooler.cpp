@@ -1,4 +1,4 @@
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -21,7 +21,8 @@ bool ObjectPooler::InitializeSingleObjectPools() {
     if (pool->nameAsTag) pool->poolTag = pool->sourceObject.name();
     // A duplicate tag is a content error: say so and keep the first pool of that tag.
     if (!_poolsDictionary->emplace(pool->poolTag, pool).second) {
-      engine::Log::Error("Duplicate pool tag == " + pool->poolTag + "; only the first pool with this tag is used");
+      engine::Log::Error("Duplicate pool tag == " + pool->poolTag +
+                         "; only the first pool with this tag is used");
       ok = false;
     }
   }
@@ -42,7 +43,8 @@ bool ObjectPooler::InitializeObjectPoolGroups() {
       continue;
     }
     std::vector<std::string> tags;
-    for (const WeightedPool& member : group->poolsInGroup) tags.push_back(member.pool ? member.pool->poolTag : "");
+    for (const WeightedPool& member : group->poolsInGroup)
+      tags.push_back(member.pool ? member.pool->poolTag : "");
     _groupTagToHisPoolTagsDictionary->emplace(group->groupTag, std::move(tags));
   }
   return ok;
@@ -87,7 +89,8 @@ engine::GameObject* ObjectPooler::SpawnObject(const std::string& poolTag) {
   return object;
 }
 
-engine::GameObject* ObjectPooler::Place(engine::GameObject* object, engine::Vec3 position, engine::Quat rotation) {
+engine::GameObject* ObjectPooler::Place(engine::GameObject* object, engine::Vec3 position,
+                                        engine::Quat rotation) {
   if (object) object->transform().SetPositionAndRotation(position, rotation);
   return object;
 }
@@ -122,12 +125,13 @@ engine::GameObject* ObjectPooler::SpawnWeightedRandomObject(const std::string& g
     remaining -= member.weight;
     if (remaining <= 0) return SpawnObject(member.pool ? member.pool->poolTag : "");
   }
-  engine::Log::Error("Return null with " + std::to_string(remaining) + " weight. Maybe weight are not assigned.");
+  engine::Log::Error("Return null with " + std::to_string(remaining) +
+                     " weight. Maybe weight are not assigned.");
   return nullptr;
 }
 
-engine::GameObject* ObjectPooler::SpawnWeightedRandomObject(const std::string& groupTag, engine::Vec3 position,
-                                                            engine::Quat rotation) {
+engine::GameObject* ObjectPooler::SpawnWeightedRandomObject(const std::string& groupTag,
+                                                            engine::Vec3 position, engine::Quat rotation) {
   return Place(SpawnWeightedRandomObject(groupTag), position, rotation);
 }
 
@@ -138,7 +142,8 @@ void ObjectPooler::ReturnObject(engine::GameObject& toReturn, const std::string&
   pool->Enqueue(toReturn);
 }
 
-void ObjectPooler::DelayedReturnObject(engine::GameObject& toReturn, const std::string& poolTag, float delay) {
+void ObjectPooler::DelayedReturnObject(engine::GameObject& toReturn, const std::string& poolTag,
+                                       float delay) {
   engine::Ref<engine::GameObject> object = toReturn;
   world().timers().After(
       static_cast<double>(delay),

@@ -1,4 +1,4 @@
-#include "game/creature/tap_mini_game.h"
+#include "game/ui/hud/tap_mini_game.h"
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"

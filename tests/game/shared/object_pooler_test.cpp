@@ -1,4 +1,4 @@
-#include "game/spawning/object_pooler.h"
+#include "game/shared/object_pooler.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,12 @@ std::shared_ptr<Pool> MakePool(const std::string& name) {
   return pool;
 }
 
-std::shared_ptr<PoolGroup> MakeGroup(const std::string& tag, std::vector<std::pair<int, std::shared_ptr<Pool>>> members) {
+std::shared_ptr<PoolGroup> MakeGroup(const std::string& tag,
+                                     std::vector<std::pair<int, std::shared_ptr<Pool>>> members) {
   auto group = std::make_shared<PoolGroup>();
   group->groupTag = tag;
-  for (auto& [weight, pool] : members) group->poolsInGroup.push_back(WeightedPool{weight, pool});
+  for (auto& [weight, pool] : members)
+    group->poolsInGroup.push_back(WeightedPool{weight, pool});
   return group;
 }
 
@@ -86,7 +88,8 @@ TEST_F(ObjectPoolerTest, InstanceCountStaysAtThePeakInUse) {
   std::vector<GameObject*> inUse;
   for (int round = 0; round < 2000; ++round) {
     // Up to 25 objects out at once, handed back in a shifting order.
-    while (inUse.size() < static_cast<size_t>(5 + round % 21)) inUse.push_back(pooler->SpawnObject("Bullet"));
+    while (inUse.size() < static_cast<size_t>(5 + round % 21))
+      inUse.push_back(pooler->SpawnObject("Bullet"));
     size_t back = static_cast<size_t>(round % 3 + 1);
     for (size_t i = 0; i < back && !inUse.empty(); ++i) {
       pooler->ReturnObject(*inUse.front(), "Bullet");
@@ -149,7 +152,8 @@ TEST_F(ObjectPoolerTest, WeightedChoiceGivesTheFirstMemberTheExtraDraw) {
   std::vector<std::shared_ptr<Pool>> members = {enemyA, enemyB, enemyC};
   for (size_t c = 0; c < std::size(cases); ++c) {
     std::vector<std::pair<int, std::shared_ptr<Pool>>> group;
-    for (size_t i = 0; i < cases[c].weights.size(); ++i) group.emplace_back(cases[c].weights[i], members[i]);
+    for (size_t i = 0; i < cases[c].weights.size(); ++i)
+      group.emplace_back(cases[c].weights[i], members[i]);
     groups.push_back(MakeGroup("g" + std::to_string(c), group));
   }
   Build();
@@ -164,7 +168,8 @@ TEST_F(ObjectPoolerTest, WeightedChoiceGivesTheFirstMemberTheExtraDraw) {
     }
     const char* names[] = {"EnemyA", "EnemyB", "EnemyC"};
     for (size_t i = 0; i < 3; ++i) {
-      EXPECT_NEAR(counts[names[i]] / double(draws), cases[c].expectedShares[i], 0.02) << "case " << c << " " << names[i];
+      EXPECT_NEAR(counts[names[i]] / double(draws), cases[c].expectedShares[i], 0.02)
+          << "case " << c << " " << names[i];
     }
   }
 }

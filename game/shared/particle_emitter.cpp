@@ -1,4 +1,4 @@
-#include "game/enemies/particle_emitter.h"
+#include "game/shared/particle_emitter.h"
 
 #include "engine/effects/particle_system.h"
 #include "engine/log/log.h"

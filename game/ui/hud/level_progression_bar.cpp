@@ -1,4 +1,4 @@
-#include "game/creature/level_progression_bar.h"
+#include "game/ui/hud/level_progression_bar.h"
 
 #include <algorithm>
 
@@ -14,7 +14,8 @@ void LevelProgressionBar::UpdateBar(float fillAmount) {
 void LevelProgressionBar::StartCount() {
   const Observer& hub = Observer::Instance();
   if (hub.EnemyCountToWin() <= 0) return;
-  float reached = std::min(static_cast<float>(hub.EatenCount()) / static_cast<float>(hub.EnemyCountToWin()), 1.0f);
+  float reached =
+      std::min(static_cast<float>(hub.EatenCount()) / static_cast<float>(hub.EnemyCountToWin()), 1.0f);
   StartCoroutine(CountUp(reached));
 }
 

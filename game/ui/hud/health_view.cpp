@@ -1,4 +1,4 @@
-#include "game/creature/health_view.h"
+#include "game/ui/hud/health_view.h"
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/math/math.h"
-#include "game/spawning/pool.h"
-#include "game/spawning/pool_group.h"
-#include "game/spawning/pooler_singleton.h"
+#include "game/shared/pool.h"
+#include "game/shared/pool_group.h"
+#include "game/shared/pooler_singleton.h"
 
 namespace game {
 
@@ -33,7 +33,8 @@ class ObjectPooler : public ObjectPoolerSingleton::PoolerSingleton<ObjectPooler>
   engine::GameObject* SpawnObject(const std::string& poolTag, engine::Vec3 position, engine::Quat rotation);
   /// An object of a member pool chosen uniformly (weights ignored); null for an unknown or empty group.
   engine::GameObject* SpawnRandomObject(const std::string& groupTag);
-  engine::GameObject* SpawnRandomObject(const std::string& groupTag, engine::Vec3 position, engine::Quat rotation);
+  engine::GameObject* SpawnRandomObject(const std::string& groupTag, engine::Vec3 position,
+                                        engine::Quat rotation);
   /// An object of a member pool chosen by weight (the first member also takes the draw of 0), or null.
   engine::GameObject* SpawnWeightedRandomObject(const std::string& groupTag);
   engine::GameObject* SpawnWeightedRandomObject(const std::string& groupTag, engine::Vec3 position,

@@ -6,7 +6,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/math.h"
-#include "game/enemies/enemy_type.h"
+#include "game/shared/enemy_type.h"
 
 namespace game {
 
@@ -37,6 +37,26 @@ struct SoldierSettings {
   engine::Vec3 walkRot{35, 0, 0};
   engine::Color color{0.35f, 0.45f, 0.25f, 1};
 };
+
+/// The heavy soldier: slower, with a longer period, in armour.
+inline SoldierSettings HeavySoldierSettings() {
+  SoldierSettings heavy;
+  heavy.name = "HeavySoldier";
+  heavy.enemyType = EnemyType::ShootingHeavy;
+  heavy.speed = 2.5f;
+  heavy.attackPeriod = 1.2f;
+  heavy.color = {0.3f, 0.3f, 0.35f, 1};
+  return heavy;
+}
+
+/// The paratrooper: a soldier that a helicopter drops.
+inline SoldierSettings ParatrooperSettings() {
+  SoldierSettings trooper;
+  trooper.name = "Paratrooper";
+  trooper.enemyType = EnemyType::HelicopterTrooper;
+  trooper.color = {0.35f, 0.4f, 0.55f, 1};
+  return trooper;
+}
 
 struct MeleeSettings {
   std::string name = "Melee";

@@ -1,4 +1,4 @@
-#include "game/creature/enemies_left_view.h"
+#include "game/ui/hud/enemies_left_view.h"
 
 #include "game/framework/delay_handler.h"
 #include "game/framework/observer.h"
@@ -10,7 +10,10 @@ void EnemiesLeftView::Start() {
   Observer::Instance().OnEat.Add(*this, [this] { UpdateBar(); });
 }
 
-void EnemiesLeftView::UpdateBar() { DelayHandler::Instance().DelayedCallCoroutine(0.01f, [this] { Refresh(); }, *this); }
+void EnemiesLeftView::UpdateBar() {
+  DelayHandler::Instance().DelayedCallCoroutine(
+      0.01f, [this] { Refresh(); }, *this);
+}
 
 void EnemiesLeftView::UpdateText(const std::string& text, int count) {
   if (enemiesLeftText) enemiesLeftText->SetText(text + std::to_string(count));

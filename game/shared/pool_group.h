@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/spawning/weighted_pool.h"
+#include "game/shared/weighted_pool.h"
 
 namespace game {
 

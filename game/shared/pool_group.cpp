@@ -1,0 +1,11 @@
+#include "game/shared/pool_group.h"
+
+namespace game {
+
+void PoolGroup::CalculateTotalWeight() {
+  totalWeight = 0;
+  for (const WeightedPool& member : poolsInGroup)
+    totalWeight += member.weight;
+}
+
+}  // namespace game

@@ -16,17 +16,14 @@
 #include "render/showcase/showcase_hud.h"
 #include "render/showcase/showcase_scene.h"
 #include "render/support/virtual_display.h"
+#include "render/support/window_input.h"
 
 namespace render {
 namespace {
 
 using engine::testing::TestWorld;
-
-#define REQUIRE_DISPLAY()                                                            \
-  do {                                                                               \
-    if (!testing::VirtualDisplay::Ensure())                                          \
-      GTEST_SKIP() << "window test skipped: " << testing::VirtualDisplay::failure(); \
-  } while (false)
+using testing::Click;
+using testing::PushMouse;
 
 // A showcase world on the virtual clock, played unpaced one 1/60 s frame at a time.
 class PlayWindowTest : public ::testing::Test {
@@ -47,21 +44,6 @@ class PlayWindowTest : public ::testing::Test {
     PlaySession session(test_.world(), options_);
     test_.LoadScene(ShowcaseScene::kSceneName);
     return session.Run();
-  }
-
-  static void PushMouse(Uint32 type, engine::Vec2 window) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.which = 0;
-    event.button.x = static_cast<Sint32>(window.x);
-    event.button.y = static_cast<Sint32>(window.y);
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-  }
-  static void Click(engine::Vec2 window) {
-    PushMouse(SDL_MOUSEBUTTONDOWN, window);
-    PushMouse(SDL_MOUSEBUTTONUP, window);
   }
 
   TestWorld test_;

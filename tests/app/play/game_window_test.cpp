@@ -26,6 +26,7 @@
 #include "render/play_session.h"
 #include "render/screenshot.h"
 #include "render/support/virtual_display.h"
+#include "render/support/window_input.h"
 
 namespace app {
 namespace {
@@ -37,31 +38,12 @@ using render::PlayOptions;
 using render::PlayResult;
 using render::PlaySession;
 using render::Screenshot;
-
-#define REQUIRE_DISPLAY()                                                                    \
-  do {                                                                                       \
-    if (!render::testing::VirtualDisplay::Ensure())                                          \
-      GTEST_SKIP() << "window test skipped: " << render::testing::VirtualDisplay::failure(); \
-  } while (false)
+using render::testing::Click;
+using render::testing::PushMouse;
 
 // The game's scenes in a world on the virtual clock, played unpaced one 1/60 s frame at a time.
 class GameWindowTest : public ::testing::Test {
  protected:
-  static void PushMouse(Uint32 type, engine::Vec2 window) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.which = 0;
-    event.button.x = static_cast<Sint32>(window.x);
-    event.button.y = static_cast<Sint32>(window.y);
-    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-  }
-  static void Click(engine::Vec2 window) {
-    PushMouse(SDL_MOUSEBUTTONDOWN, window);
-    PushMouse(SDL_MOUSEBUTTONUP, window);
-  }
-
   TestWorld test_;
   PlayOptions options_;
   int frame_ = 0;

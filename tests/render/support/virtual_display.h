@@ -18,3 +18,10 @@ class VirtualDisplay {
 };
 
 }  // namespace render::testing
+
+// Skips the calling test when no display can be had.
+#define REQUIRE_DISPLAY()                                                                      \
+  do {                                                                                         \
+    if (!::render::testing::VirtualDisplay::Ensure())                                          \
+      GTEST_SKIP() << "window test skipped: " << ::render::testing::VirtualDisplay::failure(); \
+  } while (false)

@@ -26,6 +26,8 @@ BuiltInPlayer::BuiltInPlayer(Settings settings) : settings_(settings) {}
 
 void BuiltInPlayer::Tick(engine::World& world) {
   if (world.activeScene().handle() != sceneHandle_) EnterScene(world);
+  // An advert or the consent screen covers the game: it is answered before anything else is touched.
+  if (adverts_.Tick(world)) return;
   if (!hub_) return;  // the launch scene, or a scene without a try
   switch (phase_) {
     case Phase::Waiting:

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/services/application.h"
 #include "game/content/game_content.h"
+#include "game/publisher_sdk/qv_bootstrapper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/launch_scene.h"
 
@@ -16,6 +17,8 @@ std::shared_ptr<const game::GameContent> GameSetup::LoadContent(const std::files
 void GameSetup::Prepare(engine::World& world, std::shared_ptr<const game::GameContent> content,
                         const std::filesystem::path& dataDir) {
   world.System<engine::Application>().SetDataDirectory(dataDir);
+  // The publisher SDK's root comes before the first scene and stays for the whole run.
+  game::Quorvel::Tessel::QVBootstrapper::ExecuteQVManager(world, content->publisher);
   game::GameScenes::Register(world.scenes(), std::move(content));
 }
 

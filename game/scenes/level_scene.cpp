@@ -22,6 +22,7 @@
 #include "game/framework/input_manager.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
+#include "game/scenes/ad_services.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/helicopter_detector_rig.h"
@@ -61,7 +62,7 @@ engine::Template KindTemplate(const GameContent& content, const EnemyKindContent
   return {};
 }
 
-void BuildServices(engine::World& world, const GameContent& content, const LevelContent& level) {
+GameObject& BuildServices(engine::World& world, const GameContent& content, const LevelContent& level) {
   GameObject& services = world.CreateObject("Level");
   services.AddComponent<Observer>().enemyCountToWin = level.enemyCountToWin;
   services.AddComponent<DelayHandler>();
@@ -76,6 +77,7 @@ void BuildServices(engine::World& world, const GameContent& content, const Level
   GameObject& sun = world.CreateObject("Sun");
   sun.transform().SetEulerAngles({50, 35, 0});
   sun.AddComponent<engine::Light>().SetIntensity(1.05f);
+  return services;
 }
 
 void BuildGround(engine::World& world, const LevelContent& level) {
@@ -182,13 +184,14 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
   engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
   EnemyLayers::Apply(physics);
   physics.SetCellSize(2);
-  BuildServices(world, content, level);
+  GameObject& services = BuildServices(world, content, level);
   BuildGround(world, level);
   BuildPools(world, content, level);
   Hud hud = HudBuilder::Build(world);
   BuildCoinFlight(world, content, hud);
   CreatureRig rig = CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get());
   BuildHider(world, hud, rig);
+  AdServices::Build(world, services.transform(), *hud.canvas, hud.joystick.get());
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
   bounds.held = rig.root->transform();
   bounds.halfSize = level.groundSize * 0.5f;

@@ -21,6 +21,8 @@ class SimCommand {
     int tries = 10;
     /// Stop after this many won levels (0: no limit by levels).
     int levels = 0;
+    /// The game's advert switch (AdsSwitch).
+    bool adsOn = true;
     /// Game seconds after which a run gives up, whatever else happened.
     double maxGameSeconds = 3600;
   };

@@ -1,6 +1,7 @@
 // AdsSwitch: the run's switch for the game's adverts, set by the app before the first scene (`vellix sim
-// --ads off`). Off, the level scenes are authored with QuorvelAdsHelper::dontShowAds: no interstitial is
-// asked for through the game's guarded paths and rewarded requests pay at once without a video.
+// --ads off`). Off, the level scenes are authored with QuorvelAdsHelper::dontShowAds (rewarded requests
+// pay at once without a video), the helper asks for no interstitial at all and the publisher SDK is
+// started without its banner.
 #pragma once
 
 #include "engine/core/world_system.h"

@@ -91,7 +91,7 @@ TEST_F(SimCommandTest, TheServiceRecordsLandInTheDataDirectoryTheSameForTheSameS
   }
   const std::string sessions = FileText(first / "publisher_sessions.jsonl");
   EXPECT_GE(Occurrences(sessions, "\"type\":\"game_started\""), 3);
-  EXPECT_GT(Occurrences(sessions, "\"type\":\"interstitial_show\""), 0) << "adverts are on by default";
+  EXPECT_GT(Occurrences(sessions, "\"type\":\"rewarded_show\""), 0) << "adverts are on by default";
   EXPECT_GT(Occurrences(sessions, "\"type\":\"banner_show\""), 0);
   EXPECT_NE(FileText(first / "attribution.jsonl").find("3_level_reached"), std::string::npos)
       << "the third level won is a milestone";

@@ -27,7 +27,15 @@ struct Outcome {
   float timeScaleWhileShown = -1;
   float timeScaleAfter = -1;
   bool gone = false;
+  bool pausedUnderAdvert = true;
 };
+
+void PressEscape() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_ESCAPE;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
 
 // Asks for a rewarded video at frame 5 and clicks the overlay's close button at `clickFrame`.
 Outcome ClickThroughRewarded(int clickFrame) {
@@ -42,12 +50,16 @@ Outcome ClickThroughRewarded(int clickFrame) {
   Outcome outcome;
   int frame = 0;
   AdOverlay overlay;
+  render::PlaySession* playing = nullptr;
   options.beforeFrame = [&](engine::World& w) {
     world.test().clock().Advance(world.test().frameTime());
     ++frame;
     if (frame == 5) {
       world.ads().ShowRewarded([&](bool rewarded) { outcome.paid = rewarded; });
     }
+    // Escape over an advert: the pause menu would hand back a stale time scale once the advert ends.
+    if (frame == clickFrame - 3) PressEscape();
+    if (frame == clickFrame - 1) outcome.pausedUnderAdvert = playing->paused();
     if (frame == clickFrame) {
       outcome.coveredWhileShown = overlay.Covers(w);
       outcome.timeScaleWhileShown = w.time().timeScale();
@@ -61,6 +73,7 @@ Outcome ClickThroughRewarded(int clickFrame) {
     }
   };
   render::PlaySession session(world.world(), std::move(options));
+  playing = &session;
   EXPECT_EQ(session.Run().exitCode, 0);
   return outcome;
 }
@@ -73,6 +86,7 @@ TEST(AdvertWindowTest, ARewardedVideoClickedThroughToItsEndPays) {
   EXPECT_TRUE(outcome.gone);
   EXPECT_EQ(outcome.paid, true);
   EXPECT_EQ(outcome.timeScaleAfter, 1);
+  EXPECT_FALSE(outcome.pausedUnderAdvert) << "no pause menu over an advert";
 }
 
 TEST(AdvertWindowTest, ClosingARewardedVideoEarlyForfeitsTheReward) {

@@ -15,6 +15,7 @@
 #include "engine/time/virtual_clock.h"
 #include "game/autoplay/built_in_player.h"
 #include "game/framework/level_manager.h"
+#include "game/framework/observer.h"
 
 namespace app {
 namespace {
@@ -52,6 +53,8 @@ struct Ending {
   int stalledTry = 0;
   int stalledLevel = 0;
   std::string stalledScene;
+  // How far the stalled try got: "eaten 11/12", or "not started".
+  std::string stalledProgress;
 };
 
 bool Played(const SimCommand::Options& options, const Tally& tally) {
@@ -78,7 +81,7 @@ std::string WhyItStopped(const SimCommand::Options& options, const Ending& endin
     case End::Stalled:
       return "try " + std::to_string(ending.stalledTry) + " on level " + std::to_string(ending.stalledLevel) +
              " " + ending.stalledScene + " did not end within " + Seconds(options.maxTrySeconds) +
-             " game seconds (--max-try-seconds)";
+             " game seconds, " + ending.stalledProgress + " (--max-try-seconds)";
   }
   return {};
 }
@@ -90,6 +93,13 @@ Ending Stall(engine::World& world, int tryNumber) {
   const auto* levels = world.FindObjectOfType<game::LevelManager>();
   ending.stalledLevel = levels ? levels->CurrentDisplayLevelNumber() : 0;
   ending.stalledScene = world.activeScene().name();
+  const auto* hub = world.FindObjectOfType<game::Observer>();
+  if (hub && hub->IsGameLaunched) {
+    ending.stalledProgress =
+        "eaten " + std::to_string(hub->EatenCount()) + "/" + std::to_string(hub->EnemyCountToWin());
+  } else {
+    ending.stalledProgress = "not started";
+  }
   return ending;
 }
 

@@ -113,7 +113,7 @@ TEST_F(SimCommandTest, ATryThatCannotEndFailsTheRunAndNamesItsLevel) {
   options.maxTrySeconds = 45;
   Run run = Sim(options);
   EXPECT_EQ(run.status, SimCommand::kIncomplete) << run.err;
-  const std::string why = "try 1 on level 1 Park_01 did not end within 45 game seconds";
+  const std::string why = "try 1 on level 1 Park_01 did not end within 45 game seconds, eaten 2/12";
   EXPECT_EQ(run.out.rfind("summary: 0 tries", 0), 0u) << run.out;
   EXPECT_NE(run.out.find("; stopped early: " + why), std::string::npos) << run.out;
   EXPECT_NE(run.err.find("vellix sim: failed: " + why), std::string::npos) << run.err;

@@ -15,6 +15,11 @@ namespace app {
 
 PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err) {
   Outcome outcome;
+  if (std::optional<std::string> problem = PlaySetup::PrepareDisplay()) {
+    err << "vellix play: " << *problem << "\n";
+    outcome.exitCode = 1;
+    return outcome;
+  }
   std::shared_ptr<const game::GameContent> content = CommandSession::LoadContent(options.contentDir, err);
   if (!content) {
     outcome.exitCode = CommandSession::kBadContent;

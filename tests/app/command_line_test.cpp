@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "app/data_dir.h"
+#include "scoped_env.h"
 
 namespace app {
 namespace {
+
+using testing::ScopedEnv;
 
 struct Parsed {
   std::variant<CommandLine, int> result;
@@ -108,32 +111,6 @@ TEST(CommandLine, NumbersAndFoldersAreReadWhole) {
     EXPECT_LT(parsed.err.size(), 200u) << "one plain line, not a bound in full";
   }
 }
-
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(DataDir, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {
   ScopedEnv home("HOME", "/home/player");

@@ -29,7 +29,7 @@ CLI::Validator WholeNumber(T min, T max) {
         if (ReadWhole(text, min, max)) return {};
         return "takes a whole number from " + range + ", not '" + text + "'";
       },
-      "INT from " + range);
+      "from " + range);
 }
 
 CLI::Validator PositiveSeconds() {
@@ -42,7 +42,7 @@ CLI::Validator PositiveSeconds() {
           return {};
         return "takes a number of seconds above 0, not '" + text + "'";
       },
-      "SECONDS above 0");
+      "above 0");
 }
 
 constexpr int kMaxCount = std::numeric_limits<int>::max();

@@ -3,12 +3,16 @@
 //
 // Usage:
 //   GameObject& bullet = world.CreateObject("Bullet");
-//   bullet.AddComponent<Rigidbody>().SetIsKinematic(true);  // moving things that should meet triggers carry
-//   one auto& sphere = bullet.AddComponent<SphereCollider>(); sphere.SetRadius(0.2f);
+//   bullet.SetLayer(kBulletLayer);
+//   // Moving things that should meet triggers carry a rigid body: kinematic when their own code moves them.
+//   bullet.AddComponent<Rigidbody>().SetIsKinematic(true);
+//   auto& sphere = bullet.AddComponent<SphereCollider>();
+//   sphere.SetRadius(0.2f);
 //   sphere.SetIsTrigger(true);
-//   // Components on both objects now get OnTriggerEnter(other) / OnTriggerExit(other) in the physics step.
+//   // Components on both objects now get OnTriggerEnter(Collider& other) and OnTriggerExit(Collider& other)
+//   // in the physics step.
 //   PhysicsWorld& physics = world.System<PhysicsWorld>();
-//   physics.SetLayersCollide(kEnemyLayer, kEnemyLayer, false);
+//   physics.SetLayersCollide(kBulletLayer, kBulletLayer, false);  // bullets pass through one another
 //   for (Collider* near : physics.OverlapSphere(position, 3.0f, LayerBit(kEnemyLayer))) { ... }
 //
 // Each fixed step (after every FixedUpdate of the step):

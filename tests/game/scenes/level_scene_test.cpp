@@ -119,6 +119,49 @@ TEST(LevelScenes, ATryLostAmongSoldiersEndsSevenTenthsOfASecondAfterTheDeathAndA
   EXPECT_EQ(Templates::PlayerWallet::Instance().GetCurrencyCurrentValue("Coin"), 9);
 }
 
+// A level with one civilian to eat who barely moves (as one cornered at the edge of the ground), at `at`.
+std::shared_ptr<const GameContent> StillTargetContent(engine::Vec3 at) {
+  auto content = std::make_shared<GameContent>(*ShippedContent());
+  EnemyKindContent still = content->enemyKinds.front();
+  still.name = still.civilian.name = "Still";
+  still.type = EnemyKindContent::Type::Civilian;
+  still.civilian.speed = 0.01f;
+  content->enemyKinds.push_back(still);
+  LevelContent level = content->levels[0];
+  level.sceneName = "Still";
+  level.enemyCountToWin = 1;
+  level.pools = {"Still"};
+  level.startSpawners.clear();
+  level.enemySpawners.clear();
+  level.placed = {{"Still", at, 0}};
+  content->levels.push_back(level);
+  auto queue = std::make_shared<LevelsQueue>(*content->queue);
+  queue->levels.push_back({"Still", true});
+  content->queue = queue;
+  return content;
+}
+
+// Right beside the creature, or behind it, the tentacles curl past a target: the player has to move.
+TEST(LevelScenes, TheBuiltInPlayerTakesATargetThatStandsBesideOrBehindTheCreature) {
+  const engine::Vec3 places[] = {
+      {0, 0, 0.8f}, {0.8f, 0, 0}, {-0.7f, 0, 0.7f}, {-1.1f, 0, -1.1f}, {0, 0, -2.2f}};
+  for (engine::Vec3 at : places) {
+    SCOPED_TRACE(testing::Message() << "target at " << at.x << ", " << at.z);
+    GameWorld game(StillTargetContent(at));
+    game.test.LoadScene("Still");
+    game.test.Step();
+    BuiltInPlayer player;
+    std::optional<TryReport> report;
+    player.onTryEnded = [&](const TryReport& r) { report = r; };
+    for (int frame = 0; frame < 60 * 30 && !report; ++frame) {
+      player.Tick(game.test.world());
+      game.test.Step();
+    }
+    ASSERT_TRUE(report) << "no try ended within half a minute";
+    EXPECT_TRUE(report->won);
+  }
+}
+
 // A level with one helicopter coming for a creature that survives its paratroopers.
 std::shared_ptr<const GameContent> HelipadContent() {
   auto content = std::make_shared<GameContent>(*ShippedContent());

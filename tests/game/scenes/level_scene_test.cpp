@@ -143,7 +143,7 @@ TEST(LevelScenes, TheBuiltInPlayerTakesATargetThatStandsBesideOrBehindTheCreatur
   const engine::Vec3 places[] = {
       {0, 0, 0.8f}, {0.8f, 0, 0}, {-0.7f, 0, 0.7f}, {-1.1f, 0, -1.1f}, {0, 0, -2.2f}};
   for (engine::Vec3 at : places) {
-    SCOPED_TRACE(testing::Message() << "target at " << at.x << ", " << at.z);
+    SCOPED_TRACE(::testing::Message() << "target at " << at.x << ", " << at.z);
     GameWorld game(StillTargetContent(at));
     game.test.LoadScene("Still");
     game.test.Step();

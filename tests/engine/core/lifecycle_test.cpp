@@ -138,12 +138,13 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_EQ(calls.With("p.OnDestroy").size(), 1u);
 }
 
+// Makes a probe the first time its step comes.
 class Spawner : public Component {
  public:
   explicit Spawner(CallLog& log) : log_(log) {}
 
  protected:
-  void Update() override {
+  void SpawnOnce() {
     if (spawned_) return;
     spawned_ = true;
     world().CreateObject("Late").AddComponent<Probe>(log_, "late");
@@ -153,32 +154,29 @@ class Spawner : public Component {
   CallLog& log_;
   bool spawned_ = false;
 };
+class UpdateSpawner : public Spawner {
+ public:
+  using Spawner::Spawner;
+
+ protected:
+  void Update() override { SpawnOnce(); }
+};
+class FixedSpawner : public Spawner {
+ public:
+  using Spawner::Spawner;
+
+ protected:
+  void FixedUpdate() override { SpawnOnce(); }
+};
 
 TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartOnTheNextFrameBeforeItsPhysicsStep) {
-  test.world().CreateObject("S").AddComponent<Spawner>(calls);
+  test.world().CreateObject("S").AddComponent<UpdateSpawner>(calls);
   test.Step();  // 1/60 s: no fixed step yet
   EXPECT_THAT(calls.entries(), ElementsAre("late.Awake", "late.OnEnable"));
   test.Step();  // 1/30 s: a fixed step is due, and Start comes before it
   EXPECT_THAT(calls.With("late."), ElementsAre("late.Awake", "late.OnEnable", "late.Start",
                                                "late.FixedUpdate", "late.Update", "late.LateUpdate"));
 }
-
-// Makes a probe in the first FixedUpdate it gets.
-class FixedSpawner : public Component {
- public:
-  explicit FixedSpawner(CallLog& log) : log_(log) {}
-
- protected:
-  void FixedUpdate() override {
-    if (spawned_) return;
-    spawned_ = true;
-    world().CreateObject("Late").AddComponent<Probe>(log_, "late");
-  }
-
- private:
-  CallLog& log_;
-  bool spawned_ = false;
-};
 
 TEST(FrameOrder, ObjectsMadeInAPhysicsStepStartBeforeTheNextStepOfTheSameFrame) {
   TestWorldOptions options;

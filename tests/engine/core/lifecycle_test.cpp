@@ -181,8 +181,8 @@ TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartOnTheNextFrameBeforeItsPhysics
 TEST(FrameOrder, ObjectsMadeInAPhysicsStepStartBeforeTheNextStepOfTheSameFrame) {
   TestWorldOptions options;
   options.frameTime = 0.04;  // two fixed steps per frame
+  CallLog calls;             // outlives the world, whose teardown still calls the probe
   TestWorld test(options);
-  CallLog calls;
   test.world().CreateObject("S").AddComponent<FixedSpawner>(calls);
   test.Step();
   EXPECT_THAT(calls.entries(), ElementsAre("late.Awake", "late.OnEnable", "late.Start", "late.FixedUpdate",

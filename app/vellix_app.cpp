@@ -1,5 +1,6 @@
 #include "app/vellix_app.h"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <variant>
@@ -8,6 +9,7 @@
 #include "app/data_dir.h"
 #include "app/default_command.h"
 #include "app/demo_command.h"
+#include "app/game_setup.h"
 #include "app/sim/sim_command.h"
 #ifdef VELLIX_HAS_WINDOW
 #include "app/play/play_command.h"
@@ -21,6 +23,7 @@ int RunDemo(const CommandLine& commandLine, const std::filesystem::path& dataDir
   options.seed = commandLine.seed;
   options.dataDir = dataDir;
   DemoCommand::Outcome outcome = DemoCommand::Run(options);
+  if (outcome.refused) return GameSetup::kDataDirInUse;
   DemoCommand::PrintSummary(options, outcome, std::cout);
   return outcome.finished ? 0 : 1;
 }
@@ -57,6 +60,9 @@ int RunPlay(const CommandLine& commandLine, const std::filesystem::path& dataDir
 }  // namespace
 
 int VellixApp::Main(int argc, const char* const* argv) {
+  // Under a file-size limit (ulimit -f) an oversized write must fail with EFBIG, which the store and the
+  // log report and play goes on past, instead of killing the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::variant<CommandLine, int> parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
   const CommandLine& commandLine = std::get<CommandLine>(parsed);

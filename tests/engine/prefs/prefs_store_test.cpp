@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <algorithm>
+#include <filesystem>
 
 #include "engine/log/log_capture.h"
+#include "prefs/open_store.h"
 #include "support/temp_dir.h"
 
 namespace engine::testing {
@@ -35,7 +37,7 @@ TEST(PrefsStore, ValuesAreTypedAndDefaultsApply) {
 TEST(PrefsStore, SavedValuesAreReadBackByTheNextLaunch) {
   TempDir dir;
   {
-    auto store = PrefsStore::Open(dir.path());
+    auto store = OpenStore(dir.path());
     ASSERT_TRUE(store->persistent());
     store->SetInt("CoinAmount", 42);
     store->SetFloat("f", 1.25f);
@@ -45,7 +47,7 @@ TEST(PrefsStore, SavedValuesAreReadBackByTheNextLaunch) {
     store->DeleteKey("gone");
     store->CommitFrame();
   }
-  auto again = PrefsStore::Open(dir.path());
+  auto again = OpenStore(dir.path());
   EXPECT_EQ(again->GetInt("CoinAmount"), 42);
   EXPECT_FLOAT_EQ(again->GetFloat("f"), 1.25f);
   EXPECT_EQ(again->GetString("s"), "it's \"quoted\"; DROP TABLE prefs;");
@@ -55,14 +57,14 @@ TEST(PrefsStore, SavedValuesAreReadBackByTheNextLaunch) {
 TEST(PrefsStore, DeleteAllThenWritesInOneFrameKeepsOnlyTheNewWrites) {
   TempDir dir;
   {
-    auto store = PrefsStore::Open(dir.path());
+    auto store = OpenStore(dir.path());
     store->SetInt("old", 1);
     store->CommitFrame();
     store->DeleteAll();
     store->SetInt("new", 2);
     store->CommitFrame();
   }
-  auto again = PrefsStore::Open(dir.path());
+  auto again = OpenStore(dir.path());
   EXPECT_FALSE(again->HasKey("old"));
   EXPECT_EQ(again->GetInt("new"), 2);
 }
@@ -78,7 +80,7 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
   if (child == 0) {
     close(pipeFds[0]);
     Log::SetConsoleEnabled(false);
-    auto store = PrefsStore::Open(dir.path());
+    auto store = OpenStore(dir.path());
     for (int frame = 1;; ++frame) {
       for (int k = 0; k < 20; ++k)
         store->SetInt("key" + std::to_string(k), frame);
@@ -91,7 +93,8 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
   }
   close(pipeFds[1]);
   int committed = 0;
-  for (int i = 0; i < 50; ++i)
+  // Enough frames for several checkpoints of the write-ahead log.
+  for (int i = 0; i < 200; ++i)
     ASSERT_EQ(read(pipeFds[0], &committed, sizeof committed), sizeof committed);
   kill(child, SIGKILL);
   int status = 0;
@@ -99,7 +102,7 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
   close(pipeFds[0]);
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  auto store = PrefsStore::Open(dir.path());
+  auto store = OpenStore(dir.path());
   int frame = store->GetInt("frame");
   EXPECT_GE(frame, committed) << "a reported commit was lost";
   EXPECT_LT(frame, 1000000) << "uncommitted writes of the frame in progress cannot appear";
@@ -107,63 +110,76 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
     EXPECT_EQ(store->GetInt("key" + std::to_string(k)), frame) << k;
 }
 
-TEST(PrefsStore, ACorruptFileIsMovedAsideAndPlayStartsWithDefaults) {
+// A second game on one data directory would overwrite the first one's progress, so it is refused, told
+// which directory and which process, for as long as the first one lives: killed, it holds nothing.
+TEST(PrefsStore, ASecondProcessOnTheDataDirectoryIsRefusedWhileTheFirstLives) {
   TempDir dir;
-  {
-    std::ofstream junk(dir.path() / "prefs.sqlite3", std::ios::binary);
-    junk << "this is not a database, just some text that happens to be here";
-  }
-  LogCapture log;
-  auto store = PrefsStore::Open(dir.path());
-  EXPECT_TRUE(store->persistent());
-  EXPECT_EQ(store->size(), 0u);
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_TRUE(log.Contains("prefs.sqlite3"));
-
-  int kept = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    if (entry.path().filename().string().find("prefs.sqlite3.corrupt-") == 0) {
-      ++kept;
-      std::ifstream in(entry.path());
-      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      EXPECT_EQ(text.rfind("this is not a database", 0), 0u) << "the moved file keeps its content";
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    close(ready[0]);
+    Log::SetConsoleEnabled(false);
+    PrefsStore::Opened opened = PrefsStore::Open(dir.path());
+    if (opened.store) {
+      opened.store->SetInt("CoinAmount", 7);
+      opened.store->Save();
     }
+    char answer = opened.store ? 'y' : 'n';
+    if (write(ready[1], &answer, 1) != 1) _exit(1);
+    for (;;)
+      pause();
   }
-  EXPECT_EQ(kept, 1);
+  close(ready[1]);
+  char answer = 0;
+  ASSERT_EQ(read(ready[0], &answer, 1), 1);
+  close(ready[0]);
+  ASSERT_EQ(answer, 'y') << "the first process gets the store";
 
-  store->SetInt("fresh", 1);
-  store->Save();
-  EXPECT_EQ(PrefsStore::Open(dir.path())->GetInt("fresh"), 1);
+  LogCapture log;
+  PrefsStore::Opened second = PrefsStore::Open(dir.path());
+  EXPECT_EQ(second.store, nullptr);
+  EXPECT_EQ(second.refusal, "the data directory " + dir.path().string() +
+                                " is in use by another process (pid " + std::to_string(holder) + ")");
+  EXPECT_TRUE(log.entries().empty()) << "the caller says it, in its own words";
+
+  kill(holder, SIGKILL);
+  int status = 0;
+  waitpid(holder, &status, 0);
+  {
+    auto after = OpenStore(dir.path());
+    EXPECT_EQ(after->GetInt("CoinAmount"), 7);
+    EXPECT_EQ(PrefsStore::Open(dir.path()).store, nullptr) << "one store at a time within a process too";
+  }
+  EXPECT_NE(PrefsStore::Open(dir.path()).store, nullptr) << "a closed store releases the directory";
 }
 
-TEST(PrefsStore, AnUnwritableDataDirectoryKeepsValuesInMemory) {
+// Every frame that changes a value is one commit. The log of commits is folded back into the database
+// every few dozen and cut back after a large frame, so it stays small however long the game runs.
+TEST(PrefsStore, TheWriteAheadLogStaysSmallOverThousandsOfFrames) {
   TempDir dir;
-  std::filesystem::path locked = dir.path() / "locked";
-  std::filesystem::create_directories(locked);
-  std::filesystem::permissions(locked,
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  // Root writes through permissions; the process file system refuses everyone.
-  if (geteuid() == 0) locked = "/proc/self/vellix-data";
-  LogCapture log;
-  auto store = PrefsStore::Open(locked);
-  EXPECT_FALSE(store->persistent());
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  store->SetInt("coins", 5);
-  store->Save();
-  EXPECT_EQ(store->GetInt("coins"), 5);
-  EXPECT_EQ(log.Count(LogLevel::Error), 1) << "one line, not one per save";
-}
+  auto store = OpenStore(dir.path());
+  ASSERT_TRUE(store->persistent());
+  std::filesystem::path wal = dir.path() / "prefs.sqlite3-wal";
+  uintmax_t largest = 0;
+  for (int frame = 1; frame <= 3000; ++frame) {
+    store->SetInt("CoinAmount", frame);
+    store->CommitFrame();
+    largest = std::max(largest, std::filesystem::file_size(wal));
+  }
+  EXPECT_LT(largest, 200u * 1024) << "bytes at most in the write-ahead log over 3000 frames";
 
-TEST(PrefsStore, ADataDirectoryThatIsAFileKeepsValuesInMemory) {
-  TempDir dir;
-  std::filesystem::path notADirectory = dir.path() / "file";
-  std::ofstream(notADirectory) << "x";
-  LogCapture log;
-  auto store = PrefsStore::Open(notADirectory);
-  EXPECT_FALSE(store->persistent());
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  store->SetString("k", "v");
-  EXPECT_EQ(store->GetString("k"), "v");
+  // One frame that writes a lot grows the log for a moment; later frames bring it back.
+  for (int k = 0; k < 20000; ++k)
+    store->SetString("Item" + std::to_string(k) + "IsReceived", "a value long enough to fill pages");
+  store->CommitFrame();
+  EXPECT_GT(std::filesystem::file_size(wal), 1024u * 1024);
+  for (int frame = 1; frame <= 100; ++frame) {
+    store->SetInt("CoinAmount", frame);
+    store->CommitFrame();
+  }
+  EXPECT_LT(std::filesystem::file_size(wal), 200u * 1024);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 #include "app/demo_command.h"
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 
-#include "app/game_setup.h"
 #include "app/text_format.h"
 #include "engine/core/world.h"
 #include "engine/log/file_log_sink.h"
@@ -24,12 +22,7 @@ constexpr double kFrameTime = 1.0 / 60.0;
 
 DemoCommand::Outcome DemoCommand::Run(const Options& options) {
   // The store creates the data directory, so it opens before the log file.
-  Outcome outcome;
-  std::unique_ptr<engine::PrefsStore> prefs = GameSetup::OpenPrefs(options.dataDir, std::cerr);
-  if (!prefs) {
-    outcome.refused = true;
-    return outcome;
-  }
+  std::unique_ptr<engine::PrefsStore> prefs = engine::PrefsStore::Open(options.dataDir);
   engine::FileLogSink logFile(options.dataDir / "vellix.log");
   engine::Log::Info("Demo: seed " + std::to_string(options.seed) + ", data in " + options.dataDir.string());
 
@@ -40,6 +33,7 @@ DemoCommand::Outcome DemoCommand::Run(const Options& options) {
   worldOptions.prefs = prefs.get();
   worldOptions.seed = options.seed;
 
+  Outcome outcome;
   auto report = std::make_shared<game::FrameworkDemoReport>();
   {
     engine::World world(std::move(worldOptions));

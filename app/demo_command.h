@@ -28,8 +28,6 @@ class DemoCommand {
     double seconds = 0;
     /// The requested levels were won.
     bool finished = false;
-    /// Another process holds the data directory, so nothing ran (the message is on standard error).
-    bool refused = false;
   };
 
   static Outcome Run(const Options& options);

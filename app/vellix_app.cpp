@@ -9,8 +9,8 @@
 #include "app/data_dir.h"
 #include "app/default_command.h"
 #include "app/demo_command.h"
-#include "app/game_setup.h"
 #include "app/sim/sim_command.h"
+#include "engine/prefs/data_directory_in_use.h"
 #ifdef VELLIX_HAS_WINDOW
 #include "app/play/play_command.h"
 #endif
@@ -23,7 +23,6 @@ int RunDemo(const CommandLine& commandLine, const std::filesystem::path& dataDir
   options.seed = commandLine.seed;
   options.dataDir = dataDir;
   DemoCommand::Outcome outcome = DemoCommand::Run(options);
-  if (outcome.refused) return GameSetup::kDataDirInUse;
   DemoCommand::PrintSummary(options, outcome, std::cout);
   return outcome.finished ? 0 : 1;
 }
@@ -60,8 +59,8 @@ int RunPlay(const CommandLine& commandLine, const std::filesystem::path& dataDir
 }  // namespace
 
 int VellixApp::Main(int argc, const char* const* argv) {
-  // Under a file-size limit (ulimit -f) an oversized write must fail with EFBIG, which the store and the
-  // log report and play goes on past, instead of killing the process.
+  // Under a file-size limit (ulimit -f) a write past it fails with EFBIG, which the store reports while
+  // play goes on, instead of the signal killing the game without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   std::variant<CommandLine, int> parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
@@ -76,6 +75,10 @@ int VellixApp::Main(int argc, const char* const* argv) {
     if (command == "play") return RunPlay(commandLine, dataDir);
     if (command == "sim") return RunSim(commandLine, dataDir);
     return RunDemo(commandLine, dataDir);
+  } catch (const engine::DataDirectoryInUse& error) {
+    std::cerr << "vellix: " << error.what() << ", and two games on one data directory would overwrite each "
+              << "other's progress; close the other one, or pass --data-dir with another directory\n";
+    return 1;
   } catch (const std::exception& error) {
     std::cerr << "vellix: " << error.what() << "\n";
     return 1;

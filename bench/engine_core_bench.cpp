@@ -75,12 +75,7 @@ BENCHMARK(BM_PrefsRead);
 void BM_PrefsCommit100Keys(benchmark::State& state) {
   auto dir = BenchDir();
   {
-    engine::PrefsStore::Opened opened = engine::PrefsStore::Open(dir);
-    if (!opened.store) {
-      state.SkipWithError(opened.refusal.c_str());
-      return;
-    }
-    engine::PrefsStore& store = *opened.store;
+    auto store = engine::PrefsStore::Open(dir);
     std::vector<std::string> keys;
     for (int i = 0; i < 100; ++i)
       keys.push_back("Key" + std::to_string(i));
@@ -89,9 +84,9 @@ void BM_PrefsCommit100Keys(benchmark::State& state) {
       state.PauseTiming();
       ++round;
       for (const auto& key : keys)
-        store.SetInt(key, round);
+        store->SetInt(key, round);
       state.ResumeTiming();
-      store.CommitFrame();
+      store->CommitFrame();
     }
   }
   std::filesystem::remove_all(dir);

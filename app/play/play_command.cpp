@@ -27,11 +27,7 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     outcome.exitCode = 2;
     return outcome;
   }
-  std::unique_ptr<engine::PrefsStore> prefs = GameSetup::OpenPrefs(options.dataDir, err);
-  if (!prefs) {
-    outcome.exitCode = GameSetup::kDataDirInUse;
-    return outcome;
-  }
+  std::unique_ptr<engine::PrefsStore> prefs = engine::PrefsStore::Open(options.dataDir);
   engine::FileLogSink logFile(options.dataDir / "vellix.log");
   engine::Log::Info("Play: seed " + std::to_string(options.seed) + ", data in " + options.dataDir.string());
 

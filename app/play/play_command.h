@@ -24,8 +24,8 @@ class PlayCommand {
   };
 
   struct Outcome {
-    /// The process exit code: 0 after a normal end, 1 for an unknown scene, no window, a failed
-    /// screenshot or a data directory in use by another process, 2 for bad content.
+    /// The process exit code: 0 after a normal end, 1 for an unknown scene, no window or a failed
+    /// screenshot, 2 for bad content.
     int exitCode = 0;
     render::PlayResult result;
   };

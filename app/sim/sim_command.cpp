@@ -48,8 +48,7 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
     return 2;
   }
 
-  std::unique_ptr<engine::PrefsStore> prefs = GameSetup::OpenPrefs(options.dataDir, err);
-  if (!prefs) return GameSetup::kDataDirInUse;
+  std::unique_ptr<engine::PrefsStore> prefs = engine::PrefsStore::Open(options.dataDir);
   engine::FileLogSink logFile(options.dataDir / "vellix.log");
   // The game's own lines go to the log file; the console keeps warnings and errors.
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);

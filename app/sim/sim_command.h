@@ -25,8 +25,7 @@ class SimCommand {
     double maxGameSeconds = 3600;
   };
 
-  /// The exit status: 0, 1 when another process holds the data directory, or 2 when the content is bad
-  /// (the message on `err`).
+  /// The exit status: 0, or 2 when the content is bad (its message on `err`).
   static int Run(const Options& options, std::ostream& out, std::ostream& err);
 };
 

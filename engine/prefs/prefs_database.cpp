@@ -1,6 +1,7 @@
 #include "engine/prefs/prefs_database.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <cstring>
 #include <vector>
@@ -24,14 +25,24 @@ PrefsDatabase::OpenResult Classify(int code) {
   return IsCorruption(code) ? PrefsDatabase::OpenResult::Corrupt : PrefsDatabase::OpenResult::Unwritable;
 }
 
+// The process's file-size limit in bytes (ulimit -f), or 0 when there is none.
+unsigned long long FileSizeLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<unsigned long long>(limit.rlim_cur);
+}
+
 // SQLite's message, with the system's reason where the failure came from the file system ("disk I/O
-// error (File too large)").
+// error (File too large)"). SQLite keeps no reason for a failed write to the write-ahead log; under a
+// file-size limit that is almost always the limit, so the message names it.
 std::string Describe(sqlite3* db, int code) {
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
   int primary = code & 0xff;
   int system = db ? sqlite3_system_errno(db) : 0;
   if (system != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)) {
     text += std::string(" (") + std::strerror(system) + ")";
+  } else if (code == SQLITE_IOERR_WRITE && FileSizeLimit() > 0) {
+    text += " (a write failed under the file-size limit of " + std::to_string(FileSizeLimit()) + " bytes)";
   }
   return text;
 }
@@ -213,6 +224,7 @@ PrefsDatabase::~PrefsDatabase() {
   }
   sqlite3_close(db_);
 }
+
 bool PrefsDatabase::Prepare() {
   struct Statement {
     sqlite3_stmt** target;
@@ -307,6 +319,10 @@ bool PrefsDatabase::Delete(std::string_view key) {
 
 bool PrefsDatabase::DeleteAll() {
   return Step(deleteAll_) || Fail("delete all");
+}
+
+bool PrefsDatabase::Checkpoint() {
+  return sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool PrefsDatabase::Step(sqlite3_stmt* statement) {

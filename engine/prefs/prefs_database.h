@@ -62,6 +62,8 @@ class PrefsDatabase {
   bool PutString(std::string_view key, std::string_view value);
   bool Delete(std::string_view key);
   bool DeleteAll();
+  /// Folds the write-ahead log into the database and empties it; false when that fails.
+  bool Checkpoint();
 
   const std::string& lastError() const { return lastError_; }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/prefs/data_directory_in_use.h"
 #include "engine/prefs/data_directory_lock.h"
 #include "engine/prefs/prefs_database.h"
 
@@ -53,21 +54,16 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 
 PrefsStore::PrefsStore() = default;
 
-PrefsStore::Opened PrefsStore::Open(const std::filesystem::path& dataDir) {
-  Opened opened;
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& dataDir) {
   std::error_code dirError;
   std::filesystem::create_directories(dataDir, dirError);
   auto lock = std::make_unique<DataDirectoryLock>(dataDir);
-  if (lock->state() == DataDirectoryLock::State::InUse) {
-    opened.refusal = "the data directory " + dataDir.string() + " is in use by another process";
-    if (lock->holderPid() > 0) opened.refusal += " (pid " + std::to_string(lock->holderPid()) + ")";
-    return opened;
-  }
-  opened.store = std::make_unique<PrefsStore>();
+  if (lock->state() == DataDirectoryLock::State::InUse) throw DataDirectoryInUse(dataDir, lock->holderPid());
+  auto store = std::make_unique<PrefsStore>();
   // Unavailable means the directory cannot take a file: the store cannot be written there either.
-  opened.store->lock_ = std::move(lock);
-  opened.store->Load(dataDir);
-  return opened;
+  store->lock_ = std::move(lock);
+  store->Load(dataDir);
+  return store;
 }
 
 void PrefsStore::Load(const std::filesystem::path& dataDir) {
@@ -121,12 +117,15 @@ void PrefsStore::KeepInMemory(const std::filesystem::path& dataDir, const std::f
   if (std::filesystem::exists(file, ignored)) {
     std::unique_ptr<PrefsDatabase> reader;
     std::string readError;
-    if (PrefsDatabase::Open(file, PrefsDatabase::Mode::ReadOnly, reader, readError) ==
-        PrefsDatabase::OpenResult::Ok) {
+    auto read = PrefsDatabase::Open(file, PrefsDatabase::Mode::ReadOnly, reader, readError);
+    if (read != PrefsDatabase::OpenResult::Ok) {
+      line += file.string() + " cannot be read either (" + readError + "), and progress is";
+    } else if (reader->wasEmpty()) {
+      // Made by this very attempt, or emptied: there is nothing to load.
+      line += "progress is";
+    } else {
       LoadValues(*reader);
       line += "loaded the saved progress from " + file.string() + ", and changes are";
-    } else {
-      line += file.string() + " cannot be read either (" + readError + "), and progress is";
     }
   } else {
     line += "progress is";
@@ -228,6 +227,25 @@ void PrefsStore::Save() {
   }
   if (dirty_.empty() && !clearAll_) return;
 
+  bool ok = WritePending();
+  // A write can fail for the size of the write-ahead log alone (a file-size limit): folded back into the
+  // database, the log starts empty and the same changes may fit.
+  if (!ok && database_->Checkpoint()) ok = WritePending();
+  if (!ok) {
+    // Keep the changes pending and retry next frame; say so once, not every frame.
+    if (!reportedSaveFailure_) {
+      Log::Error("prefs: cannot save to " + path_.string() + " (" + database_->lastError() +
+                 "); changes are kept in memory and saving is retried");
+      reportedSaveFailure_ = true;
+    }
+    return;
+  }
+  reportedSaveFailure_ = false;
+  dirty_.clear();
+  clearAll_ = false;
+}
+
+bool PrefsStore::WritePending() {
   bool ok = database_->Begin();
   if (ok && clearAll_) ok = database_->DeleteAll();
   for (auto key = dirty_.begin(); ok && key != dirty_.end(); ++key) {
@@ -243,20 +261,8 @@ void PrefsStore::Save() {
     }
   }
   if (ok) ok = database_->Commit();
-
-  if (!ok) {
-    database_->Rollback();
-    // Keep the changes pending and retry next frame; say so once, not every frame.
-    if (!reportedSaveFailure_) {
-      Log::Error("prefs: cannot save to " + path_.string() + " (" + database_->lastError() +
-                 "); changes are kept in memory and saving is retried");
-      reportedSaveFailure_ = true;
-    }
-    return;
-  }
-  reportedSaveFailure_ = false;
-  dirty_.clear();
-  clearAll_ = false;
+  if (!ok) database_->Rollback();
+  return ok;
 }
 
 }  // namespace engine

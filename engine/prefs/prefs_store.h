@@ -5,8 +5,8 @@
 // transaction at the end of the frame (CommitFrame), and Save() commits at once (on quit, on pause), so a
 // killed process loses at most the writes of the frame in progress.
 //
-// One process at a time: a store holds its data directory's lock while it lives, and a second process
-// that opens a store there is refused (Open gives no store and says who holds the directory).
+// One process at a time: a store holds its data directory's lock while it lives, and opening a second
+// store there, from another process or this one, throws DataDirectoryInUse.
 //
 // Other problems never stop play, and each is one error line: a damaged file, or another program's
 // database, is moved aside (kept, renamed) and play starts with defaults; an empty file starts from the
@@ -24,6 +24,8 @@
 #include <unordered_set>
 #include <variant>
 
+#include "engine/prefs/data_directory_in_use.h"
+
 namespace engine {
 
 class DataDirectoryLock;
@@ -33,17 +35,10 @@ class PrefsStore {
  public:
   /// A store in memory only.
   PrefsStore();
-  /// What Open gives: a store, or why there is none.
-  struct [[nodiscard]] Opened {
-    /// Null only when another process holds the data directory.
-    std::unique_ptr<PrefsStore> store;
-    /// Then: names the directory and the holder's process id, e.g. "the data directory /d is in use by
-    /// another process (pid 42)".
-    std::string refusal;
-  };
   /// A store backed by `<dataDir>/prefs.sqlite3` (the directory is made when missing), loaded now; it
-  /// holds the directory's lock until it is destroyed.
-  static Opened Open(const std::filesystem::path& dataDir);
+  /// holds the directory's lock until it is destroyed. Throws DataDirectoryInUse when another store
+  /// holds the directory.
+  static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dataDir);
   /// Commits what is pending.
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
@@ -86,6 +81,8 @@ class PrefsStore {
   /// Plays on without a file, with what can still be read from it.
   void KeepInMemory(const std::filesystem::path& dataDir, const std::filesystem::path& file,
                     const std::string& error);
+  /// One transaction with every pending change; false (rolled back) when it fails.
+  bool WritePending();
   void LoadValues(PrefsDatabase& database);
   template <class T>
   T Read(std::string_view key, T defaultValue) const;

@@ -1,7 +1,5 @@
 #include "engine/testing/test_world.h"
 
-#include <stdexcept>
-
 namespace engine::testing {
 
 TestWorld::TestWorld(TestWorldOptions options)
@@ -9,13 +7,7 @@ TestWorld::TestWorld(TestWorldOptions options)
       frameTime_(options_.frameTime),
       consoleWasEnabled_(Log::consoleEnabled()) {
   Log::SetConsoleEnabled(options_.echoLog);
-  if (options_.dataDir) {
-    PrefsStore::Opened opened = PrefsStore::Open(*options_.dataDir);
-    if (!opened.store) throw std::runtime_error("TestWorld: " + opened.refusal);
-    prefs_ = std::move(opened.store);
-  } else {
-    prefs_ = std::make_unique<PrefsStore>();
-  }
+  prefs_ = options_.dataDir ? PrefsStore::Open(*options_.dataDir) : std::make_unique<PrefsStore>();
   auto clock = std::make_unique<VirtualClock>();
   clock_ = clock.get();
   WorldOptions worldOptions;

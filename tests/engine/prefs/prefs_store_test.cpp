@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +10,7 @@
 #include <filesystem>
 
 #include "engine/log/log_capture.h"
-#include "prefs/open_store.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace engine::testing {
@@ -37,7 +38,7 @@ TEST(PrefsStore, ValuesAreTypedAndDefaultsApply) {
 TEST(PrefsStore, SavedValuesAreReadBackByTheNextLaunch) {
   TempDir dir;
   {
-    auto store = OpenStore(dir.path());
+    auto store = PrefsStore::Open(dir.path());
     ASSERT_TRUE(store->persistent());
     store->SetInt("CoinAmount", 42);
     store->SetFloat("f", 1.25f);
@@ -47,7 +48,7 @@ TEST(PrefsStore, SavedValuesAreReadBackByTheNextLaunch) {
     store->DeleteKey("gone");
     store->CommitFrame();
   }
-  auto again = OpenStore(dir.path());
+  auto again = PrefsStore::Open(dir.path());
   EXPECT_EQ(again->GetInt("CoinAmount"), 42);
   EXPECT_FLOAT_EQ(again->GetFloat("f"), 1.25f);
   EXPECT_EQ(again->GetString("s"), "it's \"quoted\"; DROP TABLE prefs;");
@@ -57,14 +58,14 @@ TEST(PrefsStore, SavedValuesAreReadBackByTheNextLaunch) {
 TEST(PrefsStore, DeleteAllThenWritesInOneFrameKeepsOnlyTheNewWrites) {
   TempDir dir;
   {
-    auto store = OpenStore(dir.path());
+    auto store = PrefsStore::Open(dir.path());
     store->SetInt("old", 1);
     store->CommitFrame();
     store->DeleteAll();
     store->SetInt("new", 2);
     store->CommitFrame();
   }
-  auto again = OpenStore(dir.path());
+  auto again = PrefsStore::Open(dir.path());
   EXPECT_FALSE(again->HasKey("old"));
   EXPECT_EQ(again->GetInt("new"), 2);
 }
@@ -80,7 +81,7 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
   if (child == 0) {
     close(pipeFds[0]);
     Log::SetConsoleEnabled(false);
-    auto store = OpenStore(dir.path());
+    auto store = PrefsStore::Open(dir.path());
     for (int frame = 1;; ++frame) {
       for (int k = 0; k < 20; ++k)
         store->SetInt("key" + std::to_string(k), frame);
@@ -102,7 +103,7 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
   close(pipeFds[0]);
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  auto store = OpenStore(dir.path());
+  auto store = PrefsStore::Open(dir.path());
   int frame = store->GetInt("frame");
   EXPECT_GE(frame, committed) << "a reported commit was lost";
   EXPECT_LT(frame, 1000000) << "uncommitted writes of the frame in progress cannot appear";
@@ -111,55 +112,66 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
 }
 
 // A second game on one data directory would overwrite the first one's progress, so it is refused, told
-// which directory and which process, for as long as the first one lives: killed, it holds nothing.
-TEST(PrefsStore, ASecondProcessOnTheDataDirectoryIsRefusedWhileTheFirstLives) {
+// which directory and which process, for as long as the first one's store is open.
+TEST(PrefsStore, ASecondStoreOnTheDataDirectoryIsRefusedWhileTheFirstIsOpen) {
   TempDir dir;
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  pid_t holder = fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    close(ready[0]);
-    Log::SetConsoleEnabled(false);
-    PrefsStore::Opened opened = PrefsStore::Open(dir.path());
-    if (opened.store) {
-      opened.store->SetInt("CoinAmount", 7);
-      opened.store->Save();
-    }
-    char answer = opened.store ? 'y' : 'n';
-    if (write(ready[1], &answer, 1) != 1) _exit(1);
-    for (;;)
-      pause();
-  }
-  close(ready[1]);
-  char answer = 0;
-  ASSERT_EQ(read(ready[0], &answer, 1), 1);
-  close(ready[0]);
-  ASSERT_EQ(answer, 'y') << "the first process gets the store";
-
-  LogCapture log;
-  PrefsStore::Opened second = PrefsStore::Open(dir.path());
-  EXPECT_EQ(second.store, nullptr);
-  EXPECT_EQ(second.refusal, "the data directory " + dir.path().string() +
-                                " is in use by another process (pid " + std::to_string(holder) + ")");
-  EXPECT_TRUE(log.entries().empty()) << "the caller says it, in its own words";
-
-  kill(holder, SIGKILL);
-  int status = 0;
-  waitpid(holder, &status, 0);
+  auto secondProcess = [&] {
+    return InChildProcess([&]() -> std::string {
+      Log::SetConsoleEnabled(false);
+      try {
+        auto store = PrefsStore::Open(dir.path());
+        return "opened, coins " + std::to_string(store->GetInt("CoinAmount"));
+      } catch (const DataDirectoryInUse& refused) {
+        return std::string("refused: ") + refused.what();
+      }
+    });
+  };
   {
-    auto after = OpenStore(dir.path());
-    EXPECT_EQ(after->GetInt("CoinAmount"), 7);
-    EXPECT_EQ(PrefsStore::Open(dir.path()).store, nullptr) << "one store at a time within a process too";
+    auto first = PrefsStore::Open(dir.path());
+    first->SetInt("CoinAmount", 7);
+    first->Save();
+    EXPECT_EQ(secondProcess(), "refused: the data directory " + dir.path().string() +
+                                   " is in use by another process (pid " + std::to_string(getpid()) + ")");
+    EXPECT_THROW(PrefsStore::Open(dir.path()), DataDirectoryInUse)
+        << "one store at a time within a process too";
+    EXPECT_EQ(first->GetInt("CoinAmount"), 7);
   }
-  EXPECT_NE(PrefsStore::Open(dir.path()).store, nullptr) << "a closed store releases the directory";
+  EXPECT_EQ(secondProcess(), "opened, coins 7") << "a closed store releases the directory";
+}
+
+// Under a file-size limit (ulimit -f) the write-ahead log soon cannot grow: it is folded back into the
+// database and emptied, and the frame is written again, so no progress is lost while the database fits.
+TEST(PrefsStore, UnderAFileSizeLimitEveryFrameIsStillSaved) {
+  TempDir dir;
+  std::string report = InChildProcess([&]() -> std::string {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 64 * 1024;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "cannot set the limit";
+    Log::SetConsoleEnabled(false);
+    LogCapture log;
+    {
+      auto store = PrefsStore::Open(dir.path());
+      if (!store->persistent()) return "not persistent";
+      for (int frame = 1; frame <= 300; ++frame) {
+        store->SetInt("CoinAmount", frame);
+        store->SetString("Skin", std::string(static_cast<size_t>(frame % 7) * 500, 'x'));
+        store->CommitFrame();
+      }
+    }
+    if (!log.entries().empty()) return "logged: " + log.entries().front().text;
+    return "";
+  });
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(PrefsStore::Open(dir.path())->GetInt("CoinAmount"), 300);
 }
 
 // Every frame that changes a value is one commit. The log of commits is folded back into the database
 // every few dozen and cut back after a large frame, so it stays small however long the game runs.
 TEST(PrefsStore, TheWriteAheadLogStaysSmallOverThousandsOfFrames) {
   TempDir dir;
-  auto store = OpenStore(dir.path());
+  auto store = PrefsStore::Open(dir.path());
   ASSERT_TRUE(store->persistent());
   std::filesystem::path wal = dir.path() / "prefs.sqlite3-wal";
   uintmax_t largest = 0;

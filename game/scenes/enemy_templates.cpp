@@ -202,10 +202,7 @@ SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const Soldie
                           bool agentEnabled) {
   SoldierParts parts;
   shooter.enemyType = settings.enemyType;
-  shooter.shotDistance = settings.shotDistance;
-  shooter.stopShotDistance = settings.stopShotDistance;
-  shooter.attackPeriod = settings.attackPeriod;
-  shooter.bulletSpeed = settings.bulletSpeed;
+  shooter.shot = settings.shot;
   parts.body = &Person(root, settings.name, settings.color);
   shooter.tentacleTarget = *parts.body;
   EnemyAgent& walker = Walker(root, settings.speed, 0.4f);
@@ -336,10 +333,7 @@ engine::Template EnemyTemplates::Car(const CarSettings& settings) {
   return EnemyTemplate(settings.name, [settings](GameObject& root) {
     auto& car = root.AddComponent<EnemyCar>();
     car.enemyType = EnemyType::Car;
-    car.shotDistance = settings.shotDistance;
-    car.stopShotDistance = settings.stopShotDistance;
-    car.attackPeriod = settings.attackPeriod;
-    car.bulletSpeed = settings.bulletSpeed;
+    car.shot = settings.shot;
     car.agent = Walker(root, settings.speed, 1.0f);
 
     auto& cabin = root.AddComponent<TentacleTarget>();

@@ -1,0 +1,80 @@
+// The enemies' looks: what every template draws, part by part, against the drawing recorded before the
+// looks moved into content (fixtures/enemy_drawing.txt).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/testing/test_world.h"
+#include "game/scenes/enemy_templates.h"
+
+#ifndef VELLIX_TEST_FIXTURES
+#define VELLIX_TEST_FIXTURES "tests/game/content/fixtures"
+#endif
+
+namespace game {
+namespace {
+
+std::string Format(engine::Vec3 v) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.4g %.4g %.4g)", v.x, v.y, v.z);
+  return text;
+}
+
+/// One line per renderer of the tree: the object's path, its local position and whether it is active, and
+/// the renderer's kind, shape, size, offset and material.
+void Describe(const engine::GameObject& object, const std::string& parent, std::ostringstream& out) {
+  std::string path = parent + "/" + object.name();
+  for (const engine::MeshRenderer* renderer : object.GetComponents<engine::MeshRenderer>()) {
+    const engine::Material& material = renderer->material();
+    char color[96];
+    std::snprintf(color, sizeof color, "(%.4g %.4g %.4g %.4g)", material.color.r, material.color.g,
+                  material.color.b, material.color.a);
+    bool skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer) != nullptr;
+    out << path << " at " << Format(object.transform().localPosition()) << " world "
+        << Format(object.transform().position()) << (object.activeSelf() ? "" : " off")
+        << (skinned ? " skinned" : "") << " shape " << static_cast<int>(renderer->shape()) << " size "
+        << Format(renderer->size()) << " offset " << Format(renderer->offset()) << " material "
+        << material.name << " " << color << (material.emissive ? " emissive" : "") << "\n";
+  }
+  for (const engine::Transform* child : object.transform().children())
+    Describe(child->gameObject(), path, out);
+}
+
+std::string Drawing() {
+  engine::testing::TestWorld test;
+  std::vector<engine::Template> templates = {
+      EnemyTemplates::Civilian({}),
+      EnemyTemplates::Soldier({}),
+      EnemyTemplates::HeavySoldier(HeavySoldierSettings()),
+      EnemyTemplates::Paratrooper(ParatrooperSettings()),
+      EnemyTemplates::Melee({}),
+      EnemyTemplates::Car({}),
+      EnemyTemplates::Helicopter({}, EnemyTemplates::Paratrooper(ParatrooperSettings())),
+      EnemyTemplates::HelicopterWreck(),
+      EnemyTemplates::Bullet(),
+  };
+  std::ostringstream out;
+  for (const engine::Template& source : templates)
+    Describe(source.Instantiate(), "", out);
+  return out.str();
+}
+
+TEST(EnemyLooks, EveryTemplateDrawsTheRecordedParts) {
+  std::ifstream in(std::string(VELLIX_TEST_FIXTURES) + "/enemy_drawing.txt");
+  ASSERT_TRUE(in) << "fixture missing";
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(Drawing(), expected.str());
+}
+
+}  // namespace
+}  // namespace game

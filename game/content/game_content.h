@@ -5,6 +5,7 @@
 //   game.json           creature defaults, starting coins, coin flight
 //   levels_queue.json   the level queue, its load order and whether bonus levels count
 //   enemies.json        the enemy kinds
+//   looks.json          how each enemy type, the wreck and the bullet look, part by part
 //   levels/<scene>.json one file per level scene of the queue
 //
 // Load() throws a ContentError naming the file, the JSON path and what was expected, for anything wrong,
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "game/content/enemy_kind_content.h"
+#include "game/content/enemy_looks.h"
 #include "game/content/level_content.h"
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
@@ -49,8 +51,11 @@ struct GameContent {
   /// In queue order.
   std::vector<LevelContent> levels;
   std::vector<EnemyKindContent> enemyKinds;
+  EnemyLooks looks;
   CreatureSettings creature;
   EconomyContent economy;
+
+  static constexpr const char* kLooksFile = "looks.json";
 
   const LevelContent* FindLevel(std::string_view sceneName) const;
   const EnemyKindContent* FindKind(std::string_view name) const;

@@ -41,22 +41,24 @@ using engine::GameObject;
 using engine::Vec3;
 
 engine::Template KindTemplate(const GameContent& content, const EnemyKindContent& kind) {
+  const EnemyLooks& looks = content.looks;
   switch (kind.type) {
     case EnemyKindContent::Type::Civilian:
-      return EnemyTemplates::Civilian(kind.civilian);
+      return EnemyTemplates::Civilian(kind.civilian, looks);
     case EnemyKindContent::Type::Soldier:
-      return EnemyTemplates::Soldier(kind.soldier);
+      return EnemyTemplates::Soldier(kind.soldier, looks);
     case EnemyKindContent::Type::HeavySoldier:
-      return EnemyTemplates::HeavySoldier(kind.soldier);
+      return EnemyTemplates::HeavySoldier(kind.soldier, looks);
     case EnemyKindContent::Type::Melee:
-      return EnemyTemplates::Melee(kind.melee);
+      return EnemyTemplates::Melee(kind.melee, looks);
     case EnemyKindContent::Type::Car:
-      return EnemyTemplates::Car(kind.car);
+      return EnemyTemplates::Car(kind.car, looks);
     case EnemyKindContent::Type::Paratrooper:
-      return EnemyTemplates::Paratrooper(kind.soldier);
+      return EnemyTemplates::Paratrooper(kind.soldier, looks);
     case EnemyKindContent::Type::Helicopter:
       return EnemyTemplates::Helicopter(
-          kind.helicopter, EnemyTemplates::Paratrooper(content.FindKind(kind.paratrooperKind)->soldier));
+          kind.helicopter,
+          EnemyTemplates::Paratrooper(content.FindKind(kind.paratrooperKind)->soldier, looks), looks);
   }
   return {};
 }
@@ -100,7 +102,7 @@ void BuildGround(engine::World& world, const LevelContent& level) {
 void BuildPools(engine::World& world, const GameContent& content, const LevelContent& level) {
   auto& pooler = world.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
   pooler.pools.push_back(EnemyTemplates::PoolOf(HudBuilder::CoinTemplate()));
-  pooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet()));
+  pooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet(content.looks)));
   for (const std::string& name : level.pools) {
     pooler.pools.push_back(EnemyTemplates::PoolOf(KindTemplate(content, *content.FindKind(name))));
   }

@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "content_copy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/testing/test_world.h"
+#include "game/content/game_content.h"
 #include "game/scenes/enemy_templates.h"
 
 #ifndef VELLIX_TEST_FIXTURES
@@ -74,6 +76,24 @@ TEST(EnemyLooks, EveryTemplateDrawsTheRecordedParts) {
   std::stringstream expected;
   expected << in.rdbuf();
   EXPECT_EQ(Drawing(), expected.str());
+}
+
+TEST(EnemyLooks, ALookChangedInTheContentIsDrawnWithoutARebuild) {
+  testing::ContentCopy copy;
+  copy.Replace("looks.json", "\"size\": [0.38, 0.2, 0.38], \"offset\": [0, 1.71, 0], \"shade\": 0.7",
+               "\"size\": [0.5, 0.3, 0.5], \"offset\": [0, 1.8, 0.1], \"color\": [1, 0, 0]");
+  GameContent content = GameContent::Load(copy.dir());
+  engine::testing::TestWorld test;
+  engine::GameObject& soldier =
+      EnemyTemplates::Soldier(content.FindKind("Soldier")->soldier, content.looks).Instantiate();
+  const engine::MeshRenderer* helmet = nullptr;
+  for (const engine::MeshRenderer* renderer : soldier.GetComponents<engine::MeshRenderer>()) {
+    if (renderer->material().name == "SoldierHelmet") helmet = renderer;
+  }
+  ASSERT_NE(helmet, nullptr);
+  EXPECT_EQ(helmet->size(), engine::Vec3(0.5f, 0.3f, 0.5f));
+  EXPECT_EQ(helmet->offset(), engine::Vec3(0, 1.8f, 0.1f));
+  EXPECT_EQ(helmet->material().color, engine::Color(1, 0, 0, 1));
 }
 
 }  // namespace

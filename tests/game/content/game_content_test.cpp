@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
+#include "content_copy.h"
 #include "game/content/content_error.h"
 
 namespace game {
@@ -14,31 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the shipped content in a temp folder, for tests that break one file.
-class ContentCopy {
- public:
-  ContentCopy() {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() /
-           ("vellix-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir_);
-    fs::copy(GameContent::BuiltInDirectory(), dir_, fs::copy_options::recursive);
-  }
-  ~ContentCopy() { fs::remove_all(dir_); }
-  const fs::path& dir() const { return dir_; }
-
-  void Replace(const std::string& file, const std::string& from, const std::string& to) {
-    std::ifstream in(dir_ / file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    std::ofstream(dir_ / file) << text;
-  }
-
- private:
-  fs::path dir_;
-};
+using testing::ContentCopy;
 
 TEST(GameContent, TheShippedContentIsCompleteAndFollowsTheQueueRules) {
   GameContent content = GameContent::Load(GameContent::BuiltInDirectory());
@@ -105,6 +81,19 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
        "headRotateSpeed, "
        "health, moveSpeed, position, reachRadius, stretchMultiplier, tentacleCount, tentaclesRotateSpeed, "
        "tipRadius), got 4"},
+      // Looks: every part the templates draw, each a primitive of a sensible size.
+      {{{"looks.json", "\"helmet\":", "\"hat\":"}},
+       "looks.json: $.soldier.helmet: expected a value (the key is missing), got nothing"},
+      {{{"looks.json", "\"shape\": \"cylinder\"", "\"shape\": \"cone\""}},
+       "looks.json: $.car.turret.shape: expected one of \"box\" \"sphere\" \"capsule\" \"cylinder\", got "
+       "\"cone\""},
+      {{{"looks.json", "[7, 0.06, 0.35]", "[7, 0, 0.35]"}},
+       "looks.json: $.helicopter.rotor.size[1]: expected a number in [0.01, 20], got 0"},
+      {{{"looks.json", "\"size\": [2, 1.4, 3.6], \"color\": [0.15, 0.15, 0.12]", "\"size\": [2, 1.4, 3.6]"}},
+       "looks.json: $.wreck.hull.color: expected a value (the key is missing), got nothing"},
+      {{{"looks.json", "\"offset\": [0, 1.71, 0], \"shade\": 0.7",
+         "\"offset\": [0, 1.71, 0], \"shade\": 0.7, \"color\": [1, 1, 1]"}},
+       "looks.json: $.soldier.helmet.shade: expected no shade on a part with a colour of its own, got 0.7"},
       // A key of another type of kind is unknown for this one.
       {{{"enemies.json", "\"runawayDistance\": 5,", "\"runawayDistance\": 5, \"bulletSpeed\": 3,"}},
        "enemies.json: $.kinds[0].bulletSpeed: expected one of the known keys (chaoticMovement, color, "

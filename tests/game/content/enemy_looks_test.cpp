@@ -1,7 +1,8 @@
-// The enemies' looks: what every template draws, part by part, against the drawing recorded before the
-// looks moved into content (fixtures/enemy_drawing.txt).
+// The enemies' and the creature's looks: what every template and the creature's rig draw, part by part,
+// against the drawing recorded before the looks moved into content (fixtures/enemy_drawing.txt).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/testing/test_world.h"
 #include "game/content/game_content.h"
+#include "game/scenes/creature_rig.h"
 #include "game/scenes/enemy_templates.h"
 
 #ifndef VELLIX_TEST_FIXTURES
@@ -25,9 +27,11 @@
 namespace game {
 namespace {
 
+/// Rounded, with rounding noise around zero written as 0, so that every build writes the same text.
 std::string Format(engine::Vec3 v) {
+  auto clean = [](float x) { return std::abs(x) < 1e-4f ? 0.0f : x; };
   char text[96];
-  std::snprintf(text, sizeof text, "(%.4g %.4g %.4g)", v.x, v.y, v.z);
+  std::snprintf(text, sizeof text, "(%.4g %.4g %.4g)", clean(v.x), clean(v.y), clean(v.z));
   return text;
 }
 
@@ -67,6 +71,7 @@ std::string Drawing() {
   std::ostringstream out;
   for (const engine::Template& source : templates)
     Describe(source.Instantiate(), "", out);
+  Describe(*CreatureRig::Build(test.world()).root, "", out);
   return out.str();
 }
 

@@ -1,17 +1,13 @@
-// The look of every enemy type, the helicopter's wreck and the bullet, read from looks.json: which parts
-// each template draws is the template's business, how each part looks is content. The templates take the
-// looks of the content they build from; Shipped() are those of the content folder that ships with the game.
+// The look of every enemy type, the helicopter's wreck and the bullet, part by part (see Looks).
 //
-//   const EnemyLooks& looks = content.looks;
-//   Draw(root, looks.soldier.helmet, settings.color);
+//   const EnemyLooks& looks = content.looks.enemies;
+//   Draw(root, looks.soldier.helmet, settings.name + "Helmet", settings.color);
 #pragma once
 
 #include "engine/math/math.h"
 #include "game/content/part_look.h"
 
 namespace game {
-
-class ContentReader;
 
 struct EnemyLooks {
   /// Civilians, soldiers, melee fighters and paratroopers.
@@ -62,11 +58,6 @@ struct EnemyLooks {
   Helicopter helicopter;
   Wreck wreck;
   Bullet bullet;
-
-  /// Reads looks.json; every part is required.
-  static EnemyLooks Read(const ContentReader& file);
-  /// The looks of the content folder that ships with the game, read once.
-  static const EnemyLooks& Shipped();
 };
 
 }  // namespace game

@@ -404,7 +404,7 @@ GameContent GameContent::Load(const std::filesystem::path& directory) {
   ContentReader::ReadFile(directory, "enemies.json",
                           [&](const ContentReader& file) { content.enemyKinds = ReadKinds(file); });
   ContentReader::ReadFile(directory, kLooksFile,
-                          [&](const ContentReader& file) { content.looks = EnemyLooks::Read(file); });
+                          [&](const ContentReader& file) { content.looks = Looks::Read(file); });
   ContentReader::ReadFile(directory, "levels_queue.json", [&](const ContentReader& file) {
     content.queue = ReadQueue(file, directory, content);
   });

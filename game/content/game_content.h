@@ -5,7 +5,7 @@
 //   game.json           creature defaults, starting coins, coin flight
 //   levels_queue.json   the level queue, its load order and whether bonus levels count
 //   enemies.json        the enemy kinds
-//   looks.json          how each enemy type, the wreck and the bullet look, part by part
+//   looks.json          how each enemy type, the wreck, the bullet and the creature look, part by part
 //   levels/<scene>.json one file per level scene of the queue
 //
 // Load() throws a ContentError naming the file, the JSON path and what was expected, for anything wrong,
@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "game/content/enemy_kind_content.h"
-#include "game/content/enemy_looks.h"
 #include "game/content/level_content.h"
+#include "game/content/looks.h"
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
 #include "game/shared/creature_settings.h"
@@ -51,7 +51,7 @@ struct GameContent {
   /// In queue order.
   std::vector<LevelContent> levels;
   std::vector<EnemyKindContent> enemyKinds;
-  EnemyLooks looks;
+  Looks looks;
   CreatureSettings creature;
   EconomyContent economy;
 

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "engine/core/template.h"
-#include "game/content/enemy_looks.h"
+#include "game/content/looks.h"
 #include "game/shared/enemy_settings.h"
 
 namespace game {
@@ -29,23 +29,24 @@ class Pool;
 class EnemyTemplates {
  public:
   static engine::Template Civilian(const CivilianSettings& settings,
-                                   const EnemyLooks& looks = EnemyLooks::Shipped());
+                                   const EnemyLooks& looks = Looks::Shipped().enemies);
   static engine::Template Soldier(const SoldierSettings& settings,
-                                  const EnemyLooks& looks = EnemyLooks::Shipped());
+                                  const EnemyLooks& looks = Looks::Shipped().enemies);
   /// Kind ShootingHeavy: its gun, then its armour, are grabbed before the soldier itself.
   static engine::Template HeavySoldier(const SoldierSettings& settings,
-                                       const EnemyLooks& looks = EnemyLooks::Shipped());
+                                       const EnemyLooks& looks = Looks::Shipped().enemies);
   static engine::Template Melee(const MeleeSettings& settings,
-                                const EnemyLooks& looks = EnemyLooks::Shipped());
-  static engine::Template Car(const CarSettings& settings, const EnemyLooks& looks = EnemyLooks::Shipped());
+                                const EnemyLooks& looks = Looks::Shipped().enemies);
+  static engine::Template Car(const CarSettings& settings,
+                              const EnemyLooks& looks = Looks::Shipped().enemies);
   static engine::Template Paratrooper(const SoldierSettings& settings,
-                                      const EnemyLooks& looks = EnemyLooks::Shipped());
+                                      const EnemyLooks& looks = Looks::Shipped().enemies);
   /// Drops `paratrooper` copies.
   static engine::Template Helicopter(const HelicopterSettings& settings, const engine::Template& paratrooper,
-                                     const EnemyLooks& looks = EnemyLooks::Shipped());
-  static engine::Template HelicopterWreck(const EnemyLooks& looks = EnemyLooks::Shipped());
+                                     const EnemyLooks& looks = Looks::Shipped().enemies);
+  static engine::Template HelicopterWreck(const EnemyLooks& looks = Looks::Shipped().enemies);
   /// Named "Bullet", the pool tag the shooters use.
-  static engine::Template Bullet(const EnemyLooks& looks = EnemyLooks::Shipped());
+  static engine::Template Bullet(const EnemyLooks& looks = Looks::Shipped().enemies);
 
   /// A pool of `source` tagged with its name.
   static std::shared_ptr<Pool> PoolOf(const engine::Template& source);

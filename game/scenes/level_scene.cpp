@@ -41,7 +41,7 @@ using engine::GameObject;
 using engine::Vec3;
 
 engine::Template KindTemplate(const GameContent& content, const EnemyKindContent& kind) {
-  const EnemyLooks& looks = content.looks;
+  const EnemyLooks& looks = content.looks.enemies;
   switch (kind.type) {
     case EnemyKindContent::Type::Civilian:
       return EnemyTemplates::Civilian(kind.civilian, looks);
@@ -102,7 +102,7 @@ void BuildGround(engine::World& world, const LevelContent& level) {
 void BuildPools(engine::World& world, const GameContent& content, const LevelContent& level) {
   auto& pooler = world.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
   pooler.pools.push_back(EnemyTemplates::PoolOf(HudBuilder::CoinTemplate()));
-  pooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet(content.looks)));
+  pooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet(content.looks.enemies)));
   for (const std::string& name : level.pools) {
     pooler.pools.push_back(EnemyTemplates::PoolOf(KindTemplate(content, *content.FindKind(name))));
   }
@@ -189,7 +189,8 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
   BuildPools(world, content, level);
   Hud hud = HudBuilder::Build(world);
   BuildCoinFlight(world, content, hud);
-  CreatureRig rig = CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get());
+  CreatureRig rig =
+      CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get(), content.looks.creature);
   BuildHider(world, hud, rig);
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
   bounds.held = rig.root->transform();

@@ -90,7 +90,7 @@ TEST(EnemyLooks, ALookChangedInTheContentIsDrawnWithoutARebuild) {
   GameContent content = GameContent::Load(copy.dir());
   engine::testing::TestWorld test;
   engine::GameObject& soldier =
-      EnemyTemplates::Soldier(content.FindKind("Soldier")->soldier, content.looks).Instantiate();
+      EnemyTemplates::Soldier(content.FindKind("Soldier")->soldier, content.looks.enemies).Instantiate();
   const engine::MeshRenderer* helmet = nullptr;
   for (const engine::MeshRenderer* renderer : soldier.GetComponents<engine::MeshRenderer>()) {
     if (renderer->material().name == "SoldierHelmet") helmet = renderer;

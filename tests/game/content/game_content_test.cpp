@@ -94,6 +94,10 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
       {{{"looks.json", "\"offset\": [0, 1.71, 0], \"shade\": 0.7",
          "\"offset\": [0, 1.71, 0], \"shade\": 0.7, \"color\": [1, 1, 1]"}},
        "looks.json: $.soldier.helmet.shade: expected no shade on a part with a colour of its own, got 0.7"},
+      {{{"looks.json", "\"Monster\": {", "\"Monstr\": {"}},
+       "looks.json: $.creature.skins.Monster: expected a value (the key is missing), got nothing"},
+      {{{"looks.json", "\"taper\": 0.6", "\"taper\": 1"}},
+       "looks.json: $.creature.tentacle.taper: expected a number in [0, 0.95], got 1"},
       // A key of another type of kind is unknown for this one.
       {{{"enemies.json", "\"runawayDistance\": 5,", "\"runawayDistance\": 5, \"bulletSpeed\": 3,"}},
        "enemies.json: $.kinds[0].bulletSpeed: expected one of the known keys (chaoticMovement, color, "

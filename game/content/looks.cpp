@@ -1,7 +1,10 @@
-#include "game/content/enemy_looks.h"
+#include "game/content/looks.h"
+
+#include <string>
 
 #include "game/content/content_reader.h"
 #include "game/content/game_content.h"
+#include "game/shared/skin_type.h"
 
 namespace game {
 namespace {
@@ -35,9 +38,7 @@ PartLook Part(const ContentReader& look, const char* name, Colour colour = Colou
   return ReadPart(look.Child(name), colour);
 }
 
-}  // namespace
-
-EnemyLooks EnemyLooks::Read(const ContentReader& file) {
+EnemyLooks ReadEnemies(const ContentReader& file) {
   EnemyLooks looks;
   ContentReader person = file.Child("person");
   looks.person = {Part(person, "body"), Part(person, "head")};
@@ -62,9 +63,31 @@ EnemyLooks EnemyLooks::Read(const ContentReader& file) {
   return looks;
 }
 
-const EnemyLooks& EnemyLooks::Shipped() {
-  static const EnemyLooks looks = [] {
-    EnemyLooks read;
+CreatureLooks ReadCreature(const ContentReader& in) {
+  using Tentacle = CreatureLooks::Tentacle;
+  CreatureLooks looks;
+  ContentReader skins = in.Child("skins");
+  for (int i = 0; i < CreatureLooks::kSkinCount; ++i) {
+    ContentReader skin = skins.Child(ToString(static_cast<SkinType>(i)));
+    looks.skins[static_cast<size_t>(i)] = {skin.ColorValue("body"), skin.ColorValue("tentacles")};
+  }
+  looks.eye = Part(in, "eye", Colour::OwnOnly);
+  ContentReader tentacle = in.Child("tentacle");
+  looks.tentacle.rootThickness =
+      tentacle.Number("rootThickness", Tentacle::kRootThickness.min, Tentacle::kRootThickness.max);
+  looks.tentacle.taper = tentacle.Number("taper", Tentacle::kTaper.min, Tentacle::kTaper.max);
+  return looks;
+}
+
+}  // namespace
+
+Looks Looks::Read(const ContentReader& file) {
+  return {ReadEnemies(file), ReadCreature(file.Child("creature"))};
+}
+
+const Looks& Looks::Shipped() {
+  static const Looks looks = [] {
+    Looks read;
     ContentReader::ReadFile(GameContent::BuiltInDirectory(), GameContent::kLooksFile,
                             [&](const ContentReader& file) { read = Read(file); });
     return read;

@@ -43,9 +43,9 @@ CreatureSettings ReadCreature(const ContentReader& in, CreatureSettings base) {
   return base;
 }
 
-EconomyContent ReadEconomy(const ContentReader& in) {
-  using E = EconomyContent;
-  EconomyContent economy;
+EconomySettings ReadEconomy(const ContentReader& in) {
+  using E = EconomySettings;
+  EconomySettings economy;
   economy.defaultCoins = in.Integer("defaultCoins", economy.defaultCoins, E::kDefaultCoins);
   economy.coinSpawnPeriod = in.Number("coinSpawnPeriod", economy.coinSpawnPeriod, E::kCoinSpawnPeriod);
   economy.coinLifeTime = in.Number("coinLifeTime", economy.coinLifeTime, E::kCoinLifeTime);

@@ -24,24 +24,9 @@
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
 #include "game/shared/creature_settings.h"
-#include "game/shared/limit.h"
+#include "game/shared/economy_settings.h"
 
 namespace game {
-
-struct EconomyContent {
-  /// Coins of a fresh wallet. [Limit: 0..1000000000]
-  int defaultCoins = 0;
-  static constexpr IntLimit kDefaultCoins{0, 1000000000};
-  /// Seconds between two coins of a burst. [Limit: 0.001..5]
-  float coinSpawnPeriod = 0.05f;
-  static constexpr Limit kCoinSpawnPeriod{0.001f, 5};
-  /// Seconds each coin flies. [Limit: 0.01..10]
-  float coinLifeTime = 0.6f;
-  static constexpr Limit kCoinLifeTime{0.01f, 10};
-  /// [Limit: 0..50]
-  int coinsPerBurst = 4;
-  static constexpr IntLimit kCoinsPerBurst{0, 50};
-};
 
 struct GameContent {
   std::filesystem::path directory;
@@ -53,7 +38,7 @@ struct GameContent {
   std::vector<EnemyKindContent> enemyKinds;
   Looks looks;
   CreatureSettings creature;
-  EconomyContent economy;
+  EconomySettings economy;
 
   static constexpr const char* kLooksFile = "looks.json";
 

@@ -15,6 +15,7 @@
 #include "engine/math/math.h"
 #include "game/shared/creature_settings.h"
 #include "game/shared/limit.h"
+#include "game/shared/spawner_settings.h"
 
 namespace game {
 
@@ -33,41 +34,10 @@ struct ObstacleContent {
 /// Angles about the vertical, in degrees. [Limit: -360..360]
 inline constexpr Limit kYaw{-360, 360};
 
-/// What both kinds of spawner share: the pool they draw from and where around the creature they place.
-struct SpawnPlacementContent {
-  std::string pool;
-  /// [Limit: 0..100]
-  float randomOffset = 0;
-  static constexpr Limit kRandomOffset{0, 100};
-  /// Metres from the creature; spawn points are kept on the ground. [Limit: 0..200]
-  float spawnDistanceX = 0;
-  float spawnDistanceZ = 0;
-  static constexpr Limit kSpawnDistance{0, 200};
-  /// [Limit: 0..10]
-  float spawnDistanceMultiplier = 1;
-  static constexpr Limit kSpawnDistanceMultiplier{0, 10};
-};
-
-struct StartSpawnerContent : SpawnPlacementContent {
-  /// Enemies placed when the level loads. [Limit: 0..500]
-  int count = 0;
-  static constexpr IntLimit kCount{0, 500};
-};
-
-struct EnemySpawnerContent : SpawnPlacementContent {
-  /// Seconds between two spawns, shortened by decreaseStep down to minPeriod. [Limit: 0.01..600]
-  float spawnPeriod = 1;
-  float minPeriod = 0.2f;
-  static constexpr Limit kPeriod{0.01f, 600};
-  /// [Limit: 0..600]
-  float decreaseStep = 0;
-  static constexpr Limit kDecreaseStep{0, 600};
-  /// Enemies of this spawner in play at once. [Limit: 0..500]
-  int maxEnemyCount = 1;
-  static constexpr IntLimit kMaxEnemyCount{0, 500};
-  /// For the spawners manager: the eaten count from which this spawner should run. [Limit: 0..100000]
-  int eatCountToSpawn = 0;
-};
+/// The spawners as authored are their settings records.
+using SpawnPlacementContent = SpawnPlacementSettings;
+using StartSpawnerContent = StartSpawnerSettings;
+using EnemySpawnerContent = EnemySpawnerSettings;
 
 struct PlacedEnemyContent {
   std::string kind;

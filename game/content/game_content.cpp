@@ -294,6 +294,7 @@ LevelContent ReadLevel(const ContentReader& in, const std::string& sceneName,
     ground.Check(*own, "position", level.creature.position, CreatureSettings::kMaxStartHeight);
   } else {
     level.creature = creature;
+    // The default start (game.json's creature.position) must be on this level's ground too.
     ground.Check(in, "creature", level.creature.position, CreatureSettings::kMaxStartHeight);
   }
   level.tapCountToDestroy =

@@ -2,8 +2,9 @@
 // spawners that fill it and what is placed by hand.
 //
 // Sizes, positions and counts are bounded so that a level always loads within its budget: the navigation
-// mesh is built from the ground and the obstacles at load (Recast samples the ground in 0.3 m cells, so a
-// 200 x 200 m ground is about 450 000 cells, some 20 MB and a tenth of a second), and everything the
+// mesh is built from the ground and the obstacles at load, and Recast samples the ground in 0.3 m cells, so
+// its time and memory grow with the ground's area (the largest level allowed, 200 x 200 m with 64
+// obstacles, builds in about 0.1 s of one core and 22 MB; 2000 x 2000 m took 1.6 GB). Everything the
 // spawners put in play at once stays within kMaxEnemiesInPlay. Each field names its limit.
 #pragma once
 

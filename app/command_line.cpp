@@ -31,6 +31,10 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   sim->add_option("--levels", result.sim.levels, "Stop after this many won levels (0: no limit)")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
+  sim->add_option("--threads", result.sim.threads,
+                  "Threads that move the enemies (0: the default); the output is the same for any count")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 64));
   CLI::App* demo = cli.add_subcommand(
       "demo", "Play the framework demo headless: a stand-in player wins three levels in a row");
   CLI::App* play = cli.add_subcommand("play", "Play in a window (the default when a display is present)");

@@ -16,6 +16,8 @@ struct SimArguments {
   int tries = 10;
   /// Stop after this many won levels (0: no limit by levels).
   int levels = 0;
+  /// Threads for the navigation crowd (0: the engine's default); changes speed, never the output.
+  int threads = 0;
 };
 
 /// Options of `vellix play`.

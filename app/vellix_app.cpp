@@ -32,6 +32,7 @@ int RunSim(const CommandLine& commandLine, const std::filesystem::path& dataDir)
   options.contentDir = commandLine.contentDir;
   options.tries = commandLine.sim.tries;
   options.levels = commandLine.sim.levels;
+  options.threads = commandLine.sim.threads;
   return SimCommand::Run(options, std::cout, std::cerr);
 }
 

@@ -74,9 +74,11 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     frame();
     test.world().RunFrame();
   }
+  const engine::NavMesh& navMesh = test.world().System<engine::NavMesh>();
   double crowdMs = 0;
   double frameMs = 0;
   int64_t frames = 0;
+  int64_t overlaps = 0;
   for (auto _ : state) {
     frame();
     auto begin = std::chrono::steady_clock::now();
@@ -85,7 +87,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     state.SetIterationTime(elapsed / 1000.0);
     frameMs += elapsed;
-    crowdMs += test.world().System<engine::NavMesh>().stats().crowdUpdateMilliseconds;
+    crowdMs += navMesh.stats().crowdUpdateMilliseconds;
+    overlaps += navMesh.OverlappingPairs();
     ++frames;
   }
   int live = static_cast<int>(test.world().FindObjectsOfType<game::Enemy>().size());
@@ -93,6 +96,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   state.counters["frame_ms"] = frameMs / static_cast<double>(frames);
   state.counters["crowd_ms"] = crowdMs / static_cast<double>(frames);
   state.counters["frame_per_crowd"] = crowdMs > 0 ? frameMs / crowdMs : 0;
+  state.counters["overlaps"] = static_cast<double>(overlaps) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusiestLevelFrame)
     ->Arg(50)

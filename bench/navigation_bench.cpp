@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/navigation/agent_overlaps.h"
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -118,6 +119,7 @@ class EngineChase {
     return MillisecondsSince(start);
   }
   const NavigationStats& stats() const { return navMesh_.stats(); }
+  int OverlappingPairs() const { return navMesh_.OverlappingPairs(); }
 
  private:
   static testing::TestWorldOptions Options() {
@@ -196,6 +198,15 @@ class BareChase {
     return MillisecondsSince(start);
   }
 
+  int OverlappingPairs() const {
+    std::vector<AgentDisc> discs;
+    for (int slot : slots_) {
+      const dtCrowdAgent* agent = crowd_->getAgent(slot);
+      discs.push_back({agent->npos[0], agent->npos[2], agent->params.radius});
+    }
+    return CountOverlappingPairs(discs, 0.1f);
+  }
+
  private:
   struct Memory {
     Vec3 searched{1e9f};
@@ -272,7 +283,7 @@ void BM_Chase(benchmark::State& state) {
     bare.Frame(ignored);
   }
   double frames = 0, detour = 0, step = 0, bareFrames = 0, bareDetour = 0;
-  int64_t searches = 0, adjustments = 0;
+  int64_t searches = 0, adjustments = 0, overlaps = 0, bareOverlaps = 0;
   for (auto _ : state) {
     double frame = engine.Frame();
     state.SetIterationTime(frame / 1000.0);
@@ -282,6 +293,8 @@ void BM_Chase(benchmark::State& state) {
     searches += engine.stats().searches;
     adjustments += engine.stats().adjustments;
     bareFrames += bare.Frame(bareDetour);
+    overlaps += engine.OverlappingPairs();
+    bareOverlaps += bare.OverlappingPairs();
   }
   auto n = static_cast<double>(state.iterations());
   state.counters["frame_ms"] = frames / n;
@@ -294,10 +307,12 @@ void BM_Chase(benchmark::State& state) {
   state.counters["bare_ms"] = bareFrames / n;
   state.counters["bare_detour_ms"] = bareDetour / n;
   state.counters["vs_bare"] = frames / bareFrames - 1;
+  state.counters["overlaps"] = static_cast<double>(overlaps) / n;
+  state.counters["bare_overlaps"] = static_cast<double>(bareOverlaps) / n;
 }
 BENCHMARK(BM_Chase)
+    ->Arg(50)
     ->Arg(200)
-    ->Arg(500)
     ->Arg(1000)
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()

@@ -23,6 +23,8 @@ class SimCommand {
     int levels = 0;
     /// Game seconds after which a run gives up, whatever else happened.
     double maxGameSeconds = 3600;
+    /// Threads for the navigation crowd (0: the engine's default). Standard output is the same for any.
+    int threads = 0;
   };
 
   /// The exit status: 0, or 2 when the content is bad (its message on `err`).

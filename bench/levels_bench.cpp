@@ -1,6 +1,11 @@
-// The busiest level of the game filled with live enemies of every kind while the built-in player eats:
-// the cost of a whole frame (game logic, navigation, physics, tweens) and the share of it spent inside
-// Detour's crowd update.
+// The busiest level of the game filled with live enemies of every kind while the built-in player eats,
+// with the crowd's regions on 1 or 4 worker threads (second argument): the cost of a whole frame (game
+// logic, navigation, physics, tweens), the share of it spent inside Detour's crowd update, and the
+// pairs of enemies standing inside each other (closer than the sum of their radii minus 0.1) per frame:
+// overlaps as the navigation step leaves them, overlaps_frame_end at the end of the frame (with enemies
+// the game put down after the step, such as a helicopter taking off where its paratroopers landed).
+// upkeep_ms is the crowd's own work beside Detour's: regions, ghosts, pushing stacked agents apart and
+// the count of overlaps.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -62,6 +67,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   auto content = Crowded(enemies);
   engine::testing::TestWorld test;
+  test.world().System<engine::NavMesh>().SetWorkerThreads(static_cast<int>(state.range(1)));
+  test.world().System<engine::NavMesh>().SetCountOverlaps(true);
   game::GameScenes::Register(test.world().scenes(), content);
   test.LoadScene(content->levels.back().sceneName);
   game::BuiltInPlayer player;
@@ -78,7 +85,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   double crowdMs = 0;
   double frameMs = 0;
   int64_t frames = 0;
-  int64_t overlaps = 0;
+  int64_t overlaps = 0, frameEndOverlaps = 0;
+  double upkeepMs = 0;
   for (auto _ : state) {
     frame();
     auto begin = std::chrono::steady_clock::now();
@@ -88,20 +96,22 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     state.SetIterationTime(elapsed / 1000.0);
     frameMs += elapsed;
     crowdMs += navMesh.stats().crowdUpdateMilliseconds;
-    overlaps += navMesh.OverlappingPairs();
+    upkeepMs += navMesh.stats().regionUpkeepMilliseconds;
+    overlaps += navMesh.stats().overlappingPairs;
+    frameEndOverlaps += navMesh.OverlappingPairs();
     ++frames;
   }
   int live = static_cast<int>(test.world().FindObjectsOfType<game::Enemy>().size());
   state.counters["live_enemies"] = live;
   state.counters["frame_ms"] = frameMs / static_cast<double>(frames);
   state.counters["crowd_ms"] = crowdMs / static_cast<double>(frames);
-  state.counters["frame_per_crowd"] = crowdMs > 0 ? frameMs / crowdMs : 0;
+  state.counters["detour_share"] = frameMs > 0 ? crowdMs / frameMs : 0;
+  state.counters["upkeep_ms"] = upkeepMs / static_cast<double>(frames);
   state.counters["overlaps"] = static_cast<double>(overlaps) / static_cast<double>(frames);
+  state.counters["overlaps_frame_end"] = static_cast<double>(frameEndOverlaps) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusiestLevelFrame)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(1000)
+    ->ArgsProduct({{50, 200, 1000}, {1, 4}})
     ->UseManualTime()
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);

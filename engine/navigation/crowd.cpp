@@ -42,6 +42,12 @@ float Distance2D(const float* a, const float* b) {
 constexpr int kMaxRegions = 16;
 // Between re-cuts an agent is handed over once this far past its region's border.
 constexpr float kHandOverSlack = 0.5f;
+// Pairs this much short of touching are watched as well when agents are pushed apart.
+constexpr float kSeparationReach = 0.1f;
+constexpr int kSeparationPasses = 8;
+// A push cut shorter than this by the mesh's edge means a wall holds the agent.
+constexpr float kPinnedSlip = 1e-3f;
+constexpr int kSeparationRounds = 4;
 // A ghost looks for neither walls nor neighbours of its own: its moves are thrown away.
 constexpr float kGhostQueryRange = 0.01f;
 
@@ -276,7 +282,7 @@ void Crowd::Update(float dt, WorkerPool* pool) {
     PassTopologyTurn();
   }
   auto detour = std::chrono::steady_clock::now();
-  lastUpkeepMilliseconds_ = std::chrono::duration<double, std::milli>(detour - start).count();
+  double upkeep = std::chrono::duration<double, std::milli>(detour - start).count();
   auto step = [this, dt](int region) { regions_[static_cast<size_t>(region)]->crowd->update(dt, nullptr); };
   if (pool) {
     pool->Run(regions(), step);
@@ -284,8 +290,94 @@ void Crowd::Update(float dt, WorkerPool* pool) {
     for (int region = 0; region < regions(); ++region)
       step(region);
   }
-  lastUpdateMilliseconds_ =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - detour).count();
+  auto separation = std::chrono::steady_clock::now();
+  lastUpdateMilliseconds_ = std::chrono::duration<double, std::milli>(separation - detour).count();
+  SeparateOverlaps();
+  lastUpkeepMilliseconds_ =
+      upkeep +
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - separation).count();
+}
+
+void Crowd::SeparateOverlaps() {
+  discs_.clear();
+  velocities_.clear();
+  pinned_.clear();
+  discSlots_.clear();
+  for (int slot = 0; slot < capacity_; ++slot) {
+    if (!member(slot).used) continue;
+    const dtCrowdAgent& agent = agentOf(slot);
+    if (agent.state != DT_CROWDAGENT_STATE_WALKING) continue;
+    discs_.push_back({agent.npos[0], agent.npos[2], agent.params.radius});
+    velocities_.push_back({agent.vel[0], agent.vel[2]});
+    pinned_.push_back(false);
+    discSlots_.push_back(slot);
+  }
+  // Pushes go along the mesh, so that a wall stops them; the next round pushes the other agent of a
+  // pair against a wall the whole way.
+  for (int round = 0; round < kSeparationRounds; ++round) {
+    // Pairs that nearly touch too: pushing one pair apart may push another into each other.
+    FindOverlappingPairs(discs_, -kSeparationReach, pairs_);
+    before_ = discs_;
+    if (!PushApart()) break;
+    for (size_t i = 0; i < discs_.size(); ++i) {
+      if (discs_[i].x == before_[i].x && discs_[i].z == before_[i].z) continue;
+      dtCrowdAgent& agent = editableAgentOf(discSlots_[i]);
+      agent.vel[0] = velocities_[i].x;
+      agent.vel[2] = velocities_[i].y;
+      const float wanted[3] = {discs_[i].x, agent.npos[1], discs_[i].z};
+      if (agent.corridor.movePosition(wanted, &mesh_.query(), &mesh_.filter()))
+        dtVcopy(agent.npos, agent.corridor.getPos());
+      // Held back by a wall: from now on its partners make all the room.
+      pinned_[i] = pinned_[i] ||
+                   std::abs(agent.npos[0] - wanted[0]) + std::abs(agent.npos[2] - wanted[2]) > kPinnedSlip;
+      discs_[i].x = agent.npos[0];
+      discs_[i].z = agent.npos[2];
+    }
+  }
+  CountOverlaps();
+}
+
+void Crowd::CountOverlaps() {
+  if (countOverlapsSlack_ < 0) return;
+  FindOverlappingPairs(discs_, countOverlapsSlack_, pairs_);
+  lastOverlappingPairs_ = static_cast<int>(pairs_.size());
+}
+
+bool Crowd::PushApart() {
+  bool moved = false;
+  // Each pair takes half of the push each, pair after pair, a few times over.
+  for (int pass = 0; pass < kSeparationPasses; ++pass) {
+    bool pushed = false;
+    for (auto [i, j] : pairs_) {
+      AgentDisc& a = discs_[static_cast<size_t>(i)];
+      AgentDisc& b = discs_[static_cast<size_t>(j)];
+      float dx = b.x - a.x, dz = b.z - a.z;
+      float distance = std::sqrt(dx * dx + dz * dz);
+      float excess = a.radius + b.radius - distance - settings_.maxPenetration;
+      if (excess <= 0) continue;
+      // On top of each other: apart along x, the lower slot to the left.
+      if (distance < 1e-4f) dx = 1, dz = 0, distance = 1;
+      // Half each, or all of it for the one not held by a wall.
+      bool pa = pinned_[static_cast<size_t>(i)], pb = pinned_[static_cast<size_t>(j)];
+      float shareA = pa == pb ? 0.5f : (pa ? 0.0f : 1.0f);
+      float push = excess / distance;
+      a.x -= dx * push * shareA, a.z -= dz * push * shareA;
+      b.x += dx * push * (1 - shareA), b.z += dz * push * (1 - shareA);
+      // Like bodies that bump: neither walks on into the other, or the next step presses them in again.
+      Vec2 normal{dx / distance, dz / distance};
+      Vec2& va = velocities_[static_cast<size_t>(i)];
+      Vec2& vb = velocities_[static_cast<size_t>(j)];
+      float closing = glm::dot(va - vb, normal);
+      if (closing > 0) {
+        va -= normal * (closing * shareA);
+        vb += normal * (closing * (1 - shareA));
+      }
+      pushed = true;
+    }
+    moved |= pushed;
+    if (!pushed) break;
+  }
+  return moved;
 }
 
 void Crowd::Recut() {

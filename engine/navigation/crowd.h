@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/navigation/agent_overlaps.h"
 #include "engine/navigation/navigation_settings.h"
 #include "engine/navigation/region_layout.h"
 
@@ -79,6 +80,13 @@ class Crowd {
   int ghosts() const { return ghosts_; }
   /// Agents moved to another region's crowd by the last update.
   int handOvers() const { return handOvers_; }
+  /// Pairs of agents closer than the sum of their radii minus `slack` as the last update left them;
+  /// counted by each update only after SetCountOverlaps(true) (benchmarks), else -1.
+  int lastOverlappingPairs() const { return lastOverlappingPairs_; }
+  void SetCountOverlaps(bool count, float slack = 0.1f) {
+    countOverlapsSlack_ = count ? slack : -1;
+    lastOverlappingPairs_ = -1;
+  }
 
   /// Adds an agent at `position`, a point on the mesh. Returns its slot, or -1 when the crowd is full.
   int Add(Vec3 position, const CrowdAgentShape& shape);
@@ -95,12 +103,13 @@ class Crowd {
   void Halt(int slot);
 
   /// Re-balances the regions when due, hands agents over and mirrors the border agents, then advances
-  /// every agent by `dt` seconds, the regions side by side on `pool` (one after the other on the
-  /// calling thread without one). [Limit: dt > 0]
+  /// every agent by `dt` seconds and pushes apart agents that stand inside each other, the regions side by
+  /// side on `pool` (one after the other on the calling thread without one). [Limit: dt > 0]
   void Update(float dt, WorkerPool* pool = nullptr);
   /// Steady-clock duration of Detour's own update (all regions, side by side), last call.
   double lastUpdateMilliseconds() const { return lastUpdateMilliseconds_; }
-  /// Of the last call, the time spent keeping the regions: re-cuts, hand-overs and ghosts.
+  /// Of the last call, the time spent keeping the regions (re-cuts, hand-overs and ghosts) and pushing
+  /// apart agents that stand inside each other.
   double lastUpkeepMilliseconds() const { return lastUpkeepMilliseconds_; }
 
   Vec3 position(int slot) const;
@@ -137,6 +146,10 @@ class Crowd {
   void UpdateGhosts(int slot);
   void DropGhost(Member& member, int region);
   void PassTopologyTurn();
+  void SeparateOverlaps();
+  /// Moves discs_ of the pairs_ that stand too deep inside each other apart; whether any moved.
+  bool PushApart();
+  void CountOverlaps();
 
   const NavMeshData& mesh_;
   CrowdSettings settings_;
@@ -145,8 +158,17 @@ class Crowd {
   RegionLayout layout_;
   std::vector<Member> members_;
   std::vector<int> freeSlots_;  // handed out from the back: lowest first
+  // Kept between updates to spare allocations.
+  std::vector<AgentDisc> discs_;
+  std::vector<AgentDisc> before_;
+  std::vector<Vec2> velocities_;
+  std::vector<bool> pinned_;
+  std::vector<int> discSlots_;
+  std::vector<std::pair<int, int>> pairs_;
   int ghosts_ = 0;
   int handOvers_ = 0;
+  float countOverlapsSlack_ = -1;
+  int lastOverlappingPairs_ = -1;
   int topologyTurn_ = 0;
   double sinceRecut_ = 0;
   bool recutDue_ = true;

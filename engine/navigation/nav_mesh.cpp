@@ -108,6 +108,11 @@ NavMeshHit NavMesh::SamplePosition(Vec3 point, float maxDistance) const {
   return data_ ? data_->SamplePosition(point, maxDistance) : NavMeshHit{};
 }
 
+void NavMesh::SetCountOverlaps(bool count) {
+  countOverlaps_ = count;
+  if (crowd_) crowd_->SetCountOverlaps(count);
+}
+
 int NavMesh::OverlappingPairs(float slack) const {
   if (!crowd_) return 0;
   std::vector<AgentDisc> discs;
@@ -156,6 +161,7 @@ void NavMesh::AfterUpdate() {
   stats_.crowdUpdateMilliseconds = crowd_->lastUpdateMilliseconds();
   stats_.regionUpkeepMilliseconds = crowd_->lastUpkeepMilliseconds();
   stats_.ghosts = crowd_->ghosts();
+  stats_.overlappingPairs = crowd_->lastOverlappingPairs();
   stats_.totalHandOvers += crowd_->handOvers();
   stats_.totalSearches += stats_.searches;
   stats_.totalAdjustments += stats_.adjustments;
@@ -234,6 +240,7 @@ void NavMesh::MakeCrowd(int capacity) {
     crowd_.reset();
     return;
   }
+  crowd_->SetCountOverlaps(countOverlaps_);
   for (NavMeshAgent* agent : agents_)
     Place(*agent, agent->transform().position());
 }

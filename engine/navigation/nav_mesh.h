@@ -75,8 +75,12 @@ class NavMesh final : public WorldSystem {
 
   const NavigationStats& stats() const { return stats_; }
   /// Pairs of agents on the mesh whose centres are closer than the sum of their radii minus `slack`:
-  /// how much the crowd stacks. Counted on demand (benchmarks, tests), never by the frame.
+  /// how much the crowd stacks. Counted on demand (benchmarks, tests), never by the frame. Agents that
+  /// joined or were moved after this frame's navigation step count where they were put.
   int OverlappingPairs(float slack = 0.1f) const;
+  /// Also count, in each frame's navigation step, the pairs (slack 0.1) the crowd leaves:
+  /// stats().overlappingPairs. Costs a little; for benchmarks.
+  void SetCountOverlaps(bool count);
 
   void AfterUpdate() override;
   void SceneUnloaded(const Scene& scene) override;
@@ -101,6 +105,7 @@ class NavMesh final : public WorldSystem {
   NavMeshBuildSettings buildSettings_;
   CrowdSettings crowdSettings_;
   int workerThreads_ = 0;
+  bool countOverlaps_ = false;
   std::unique_ptr<WorkerPool> pool_;
   // The crowd refers to the mesh data: declared after it, so it goes first.
   std::unique_ptr<NavMeshData> data_;

@@ -61,6 +61,10 @@ struct CrowdSettings {
 
   /// Agent slots made at first; the crowd doubles when full. [Limit: >= 1]
   int initialCapacity = 128;
+  /// After each update, agents standing deeper than this inside each other are pushed apart along the
+  /// mesh (the whole crowd at once, across region borders). Detour's own pushes give way in a dense
+  /// jam where everyone presses toward one point. [Limit: >= 0]
+  float maxPenetration = 0.05f;
   /// Sizes the neighbour grid: cells 3 x this wide. Larger agents still work. Keep it near the common
   /// radius: in a jam, wide cells hold so many agents that the neighbour search gives up before it
   /// reaches the nearest ones, and agents end up inside each other. [Limit: > 0]

@@ -42,10 +42,13 @@ struct NavigationStats {
   double regionUpkeepMilliseconds = 0;
   /// The whole navigation step of that frame: syncing agents, the crowd update and the write-back.
   double stepMilliseconds = 0;
-  int ghosts = 0;              ///< Border agents mirrored into neighbouring regions, last frame.
-  int64_t totalHandOvers = 0;  ///< Agents moved from one region's crowd to another's since the start.
-  int agents = 0;              ///< Enabled agents.
-  int agentsInCrowd = 0;       ///< Of those, the ones placed on the mesh.
+  int ghosts = 0;  ///< Border agents mirrored into neighbouring regions, last frame.
+  int64_t totalHandOvers = 0;
+  /// Pairs of agents standing inside each other as the last step left them (closer than the sum of
+  /// their radii minus 0.1); -1 unless NavMesh::SetCountOverlaps(true).
+  int overlappingPairs = -1;  ///< Agents moved from one region's crowd to another's since the start.
+  int agents = 0;             ///< Enabled agents.
+  int agentsInCrowd = 0;      ///< Of those, the ones placed on the mesh.
   // How the last frame's destinations were handled, and the totals since the world started.
   int searches = 0;     ///< New path searches.
   int adjustments = 0;  ///< Paths whose end slid to a nearby new destination.

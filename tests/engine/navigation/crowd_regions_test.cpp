@@ -66,18 +66,24 @@ class CrowdRegionsTest : public ::testing::Test {
   }
 };
 
-TEST_F(CrowdRegionsTest, AJamAcrossRegionBordersDoesNotStackWhileBorderAgentsAreMirrored) {
+TEST_F(CrowdRegionsTest, AJamAcrossRegionBordersDoesNotStack) {
+  // Either of two things keeps agents out of each other across borders: ghosts, so that Detour sees
+  // the neighbours on the other side, and the push apart after the update over the whole crowd.
+  constexpr float kNoPushApart = 1e9f;
   struct Case {
     int regions;
     float margin;
+    float maxPenetration;
     bool stacks;
   };
-  for (Case c : {Case{1, 3.0f, false}, Case{4, 3.0f, false}, Case{4, 0.0f, true}}) {
+  for (Case c : {Case{1, 3.0f, kNoPushApart, false}, Case{4, 3.0f, kNoPushApart, false},
+                 Case{4, 0.0f, kNoPushApart, true}, Case{4, 0.0f, 0.05f, false}}) {
     TestWorld fresh{BuildWalledLevel};
     NavMesh& mesh = fresh.world().System<NavMesh>();
     CrowdSettings settings = mesh.crowdSettings();
     settings.regions = c.regions;
     settings.regionBorderMargin = c.margin;
+    settings.maxPenetration = c.maxPenetration;
     mesh.SetCrowdSettings(settings);
     const Vec3 goal{-10, 0, 10};
     // Agents on a ring, all chasing its centre: a jam right across the regions' borders.
@@ -93,10 +99,11 @@ TEST_F(CrowdRegionsTest, AJamAcrossRegionBordersDoesNotStackWhileBorderAgentsAre
       fresh.Step();
       ghosts = std::max(ghosts, mesh.stats().ghosts);
     }
-    SCOPED_TRACE(::testing::Message() << c.regions << " regions, border margin " << c.margin);
+    SCOPED_TRACE(::testing::Message() << c.regions << " regions, border margin " << c.margin
+                                      << ", max penetration " << c.maxPenetration);
     EXPECT_EQ(ghosts == 0, c.regions == 1);
     if (c.stacks) {
-      EXPECT_GT(mesh.OverlappingPairs(), 0) << "without ghosts agents walk into each other at the borders";
+      EXPECT_GT(mesh.OverlappingPairs(), 0) << "with neither, agents walk into each other at the borders";
     } else {
       EXPECT_EQ(mesh.OverlappingPairs(), 0);
     }

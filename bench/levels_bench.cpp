@@ -4,8 +4,8 @@
 // pairs of enemies standing inside each other (closer than the sum of their radii minus 0.1) per frame:
 // overlaps as the navigation step leaves them, overlaps_frame_end at the end of the frame (with enemies
 // the game put down after the step, such as a helicopter taking off where its paratroopers landed).
-// upkeep_ms is the crowd's own work beside Detour's: regions, ghosts, pushing stacked agents apart and
-// the count of overlaps.
+// upkeep_ms is the crowd's own work beside Detour's: regions, ghosts, pushing stacked agents apart;
+// region_balance the regions' Detour time over their count times the slowest one's (1: even).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -68,7 +68,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   auto content = Crowded(enemies);
   engine::testing::TestWorld test;
   test.world().System<engine::NavMesh>().SetWorkerThreads(static_cast<int>(state.range(1)));
-  test.world().System<engine::NavMesh>().SetCountOverlaps(true);
+  test.world().System<engine::NavMesh>().SetKeepStepFootprints(true);
   game::GameScenes::Register(test.world().scenes(), content);
   test.LoadScene(content->levels.back().sceneName);
   game::BuiltInPlayer player;
@@ -86,7 +86,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   double frameMs = 0;
   int64_t frames = 0;
   int64_t overlaps = 0, frameEndOverlaps = 0;
-  double upkeepMs = 0;
+  double upkeepMs = 0, slowestMs = 0, regionsMs = 0;
   for (auto _ : state) {
     frame();
     auto begin = std::chrono::steady_clock::now();
@@ -97,7 +97,9 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     frameMs += elapsed;
     crowdMs += navMesh.stats().crowdUpdateMilliseconds;
     upkeepMs += navMesh.stats().regionUpkeepMilliseconds;
-    overlaps += navMesh.stats().overlappingPairs;
+    overlaps += navMesh.StepOverlappingPairs();
+    slowestMs += navMesh.stats().slowestRegionMilliseconds;
+    regionsMs += navMesh.stats().regionMillisecondsSum;
     frameEndOverlaps += navMesh.OverlappingPairs();
     ++frames;
   }
@@ -107,6 +109,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   state.counters["crowd_ms"] = crowdMs / static_cast<double>(frames);
   state.counters["detour_share"] = frameMs > 0 ? crowdMs / frameMs : 0;
   state.counters["upkeep_ms"] = upkeepMs / static_cast<double>(frames);
+  state.counters["region_balance"] =
+      slowestMs > 0 ? regionsMs / (slowestMs * navMesh.crowdSettings().regions) : 0;
   state.counters["overlaps"] = static_cast<double>(overlaps) / static_cast<double>(frames);
   state.counters["overlaps_frame_end"] = static_cast<double>(frameEndOverlaps) / static_cast<double>(frames);
 }

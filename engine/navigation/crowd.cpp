@@ -221,7 +221,11 @@ void Crowd::SetShape(int slot, const CrowdAgentShape& shape) {
   dtCrowdAgentParams params;
   FillParams(m, m.region, params);
   crowdOf(m).updateAgentParameters(m.index, &params);
-  // Ghosts take the new size at their next update.
+  FillGhostParams(shape, params);
+  for (int region = 0; region < regions(); ++region) {
+    int ghost = m.ghosts[static_cast<size_t>(region)];
+    if (ghost >= 0) regions_[static_cast<size_t>(region)]->crowd->updateAgentParameters(ghost, &params);
+  }
 }
 
 std::optional<Vec3> Crowd::Search(int slot, Vec3 destination) {
@@ -283,7 +287,14 @@ void Crowd::Update(float dt, WorkerPool* pool) {
   }
   auto detour = std::chrono::steady_clock::now();
   double upkeep = std::chrono::duration<double, std::milli>(detour - start).count();
-  auto step = [this, dt](int region) { regions_[static_cast<size_t>(region)]->crowd->update(dt, nullptr); };
+  regionMilliseconds_.resize(regions_.size());
+  // Each region's own time, written by whichever thread runs it.
+  auto step = [this, dt](int region) {
+    auto begin = std::chrono::steady_clock::now();
+    regions_[static_cast<size_t>(region)]->crowd->update(dt, nullptr);
+    regionMilliseconds_[static_cast<size_t>(region)] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  };
   if (pool) {
     pool->Run(regions(), step);
   } else {
@@ -314,11 +325,12 @@ void Crowd::SeparateOverlaps() {
   }
   // Pushes go along the mesh, so that a wall stops them; the next round pushes the other agent of a
   // pair against a wall the whole way.
-  for (int round = 0; round < kSeparationRounds; ++round) {
-    // Pairs that nearly touch too: pushing one pair apart may push another into each other.
-    FindOverlappingPairs(discs_, -kSeparationReach, pairs_);
+  // Pairs that nearly touch too: pushing one pair apart may push another into each other. Pushes are
+  // short, so the pairs found once serve every round.
+  const std::vector<std::pair<int, int>>& pairs = overlaps_.Find(discs_, -kSeparationReach);
+  for (int round = 0; round < kSeparationRounds && !pairs.empty(); ++round) {
     before_ = discs_;
-    if (!PushApart()) break;
+    if (!PushApart(pairs)) break;
     for (size_t i = 0; i < discs_.size(); ++i) {
       if (discs_[i].x == before_[i].x && discs_[i].z == before_[i].z) continue;
       dtCrowdAgent& agent = editableAgentOf(discSlots_[i]);
@@ -334,21 +346,28 @@ void Crowd::SeparateOverlaps() {
       discs_[i].z = agent.npos[2];
     }
   }
-  CountOverlaps();
+  if (keepFootprints_) footprints_ = discs_;
 }
 
-void Crowd::CountOverlaps() {
-  if (countOverlapsSlack_ < 0) return;
-  FindOverlappingPairs(discs_, countOverlapsSlack_, pairs_);
-  lastOverlappingPairs_ = static_cast<int>(pairs_.size());
+double Crowd::slowestRegionMilliseconds() const {
+  return regionMilliseconds_.empty()
+             ? 0
+             : *std::max_element(regionMilliseconds_.begin(), regionMilliseconds_.end());
 }
 
-bool Crowd::PushApart() {
+double Crowd::regionMillisecondsSum() const {
+  double sum = 0;
+  for (double ms : regionMilliseconds_)
+    sum += ms;
+  return sum;
+}
+
+bool Crowd::PushApart(const std::vector<std::pair<int, int>>& pairs) {
   bool moved = false;
   // Each pair takes half of the push each, pair after pair, a few times over.
   for (int pass = 0; pass < kSeparationPasses; ++pass) {
     bool pushed = false;
-    for (auto [i, j] : pairs_) {
+    for (auto [i, j] : pairs) {
       AgentDisc& a = discs_[static_cast<size_t>(i)];
       AgentDisc& b = discs_[static_cast<size_t>(j)];
       float dx = b.x - a.x, dz = b.z - a.z;
@@ -427,15 +446,13 @@ void Crowd::UpdateGhosts(int slot) {
       continue;
     }
     Region& other = *regions_[static_cast<size_t>(region)];
-    dtCrowdAgentParams params;
-    FillGhostParams(m.shape, params);
     int& index = m.ghosts[static_cast<size_t>(region)];
     if (index < 0) {
+      dtCrowdAgentParams params;
+      FillGhostParams(m.shape, params);
       index = other.crowd->addAgent(self.npos, &params);
       if (index < 0) continue;
       other.owners[static_cast<size_t>(index)] = slot;
-    } else {
-      other.crowd->updateAgentParameters(index, &params);
     }
     // It keeps going the way the agent goes, for the neighbours' avoidance to see.
     other.crowd->requestMoveVelocity(index, self.dvel);

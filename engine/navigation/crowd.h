@@ -80,13 +80,16 @@ class Crowd {
   int ghosts() const { return ghosts_; }
   /// Agents moved to another region's crowd by the last update.
   int handOvers() const { return handOvers_; }
-  /// Pairs of agents closer than the sum of their radii minus `slack` as the last update left them;
-  /// counted by each update only after SetCountOverlaps(true) (benchmarks), else -1.
-  int lastOverlappingPairs() const { return lastOverlappingPairs_; }
-  void SetCountOverlaps(bool count, float slack = 0.1f) {
-    countOverlapsSlack_ = count ? slack : -1;
-    lastOverlappingPairs_ = -1;
+  /// The footprints of the agents on the mesh as the last update left them, kept only after
+  /// SetKeepFootprints(true) (benchmarks count overlaps in them outside the timed frame).
+  const std::vector<AgentDisc>& lastFootprints() const { return footprints_; }
+  void SetKeepFootprints(bool keep) {
+    keepFootprints_ = keep;
+    footprints_.clear();
   }
+  /// Of the last update: the slowest region's Detour update, and all regions' together.
+  double slowestRegionMilliseconds() const;
+  double regionMillisecondsSum() const;
 
   /// Adds an agent at `position`, a point on the mesh. Returns its slot, or -1 when the crowd is full.
   int Add(Vec3 position, const CrowdAgentShape& shape);
@@ -147,9 +150,8 @@ class Crowd {
   void DropGhost(Member& member, int region);
   void PassTopologyTurn();
   void SeparateOverlaps();
-  /// Moves discs_ of the pairs_ that stand too deep inside each other apart; whether any moved.
-  bool PushApart();
-  void CountOverlaps();
+  /// Moves apart the discs_ of `pairs` that stand too deep inside each other; whether any moved.
+  bool PushApart(const std::vector<std::pair<int, int>>& pairs);
 
   const NavMeshData& mesh_;
   CrowdSettings settings_;
@@ -164,11 +166,12 @@ class Crowd {
   std::vector<Vec2> velocities_;
   std::vector<bool> pinned_;
   std::vector<int> discSlots_;
-  std::vector<std::pair<int, int>> pairs_;
+  AgentOverlaps overlaps_;
   int ghosts_ = 0;
   int handOvers_ = 0;
-  float countOverlapsSlack_ = -1;
-  int lastOverlappingPairs_ = -1;
+  bool keepFootprints_ = false;
+  std::vector<AgentDisc> footprints_;
+  std::vector<double> regionMilliseconds_;
   int topologyTurn_ = 0;
   double sinceRecut_ = 0;
   bool recutDue_ = true;

@@ -108,9 +108,14 @@ NavMeshHit NavMesh::SamplePosition(Vec3 point, float maxDistance) const {
   return data_ ? data_->SamplePosition(point, maxDistance) : NavMeshHit{};
 }
 
-void NavMesh::SetCountOverlaps(bool count) {
-  countOverlaps_ = count;
-  if (crowd_) crowd_->SetCountOverlaps(count);
+void NavMesh::SetKeepStepFootprints(bool keep) {
+  keepStepFootprints_ = keep;
+  if (crowd_) crowd_->SetKeepFootprints(keep);
+}
+
+int NavMesh::StepOverlappingPairs(float slack) const {
+  if (!keepStepFootprints_) return -1;
+  return crowd_ ? CountOverlappingPairs(crowd_->lastFootprints(), slack) : 0;
 }
 
 int NavMesh::OverlappingPairs(float slack) const {
@@ -161,7 +166,8 @@ void NavMesh::AfterUpdate() {
   stats_.crowdUpdateMilliseconds = crowd_->lastUpdateMilliseconds();
   stats_.regionUpkeepMilliseconds = crowd_->lastUpkeepMilliseconds();
   stats_.ghosts = crowd_->ghosts();
-  stats_.overlappingPairs = crowd_->lastOverlappingPairs();
+  stats_.slowestRegionMilliseconds = crowd_->slowestRegionMilliseconds();
+  stats_.regionMillisecondsSum = crowd_->regionMillisecondsSum();
   stats_.totalHandOvers += crowd_->handOvers();
   stats_.totalSearches += stats_.searches;
   stats_.totalAdjustments += stats_.adjustments;
@@ -240,7 +246,7 @@ void NavMesh::MakeCrowd(int capacity) {
     crowd_.reset();
     return;
   }
-  crowd_->SetCountOverlaps(countOverlaps_);
+  crowd_->SetKeepFootprints(keepStepFootprints_);
   for (NavMeshAgent* agent : agents_)
     Place(*agent, agent->transform().position());
 }

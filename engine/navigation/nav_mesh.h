@@ -78,9 +78,12 @@ class NavMesh final : public WorldSystem {
   /// how much the crowd stacks. Counted on demand (benchmarks, tests), never by the frame. Agents that
   /// joined or were moved after this frame's navigation step count where they were put.
   int OverlappingPairs(float slack = 0.1f) const;
-  /// Also count, in each frame's navigation step, the pairs (slack 0.1) the crowd leaves:
-  /// stats().overlappingPairs. Costs a little; for benchmarks.
-  void SetCountOverlaps(bool count);
+  /// Keep, in each frame's navigation step, the agents' footprints as the crowd leaves them, for
+  /// StepOverlappingPairs. A copy per frame; for benchmarks.
+  void SetKeepStepFootprints(bool keep);
+  /// OverlappingPairs as the last navigation step left the agents (agents that joined or were moved
+  /// later in the frame not yet pushed apart); -1 without SetKeepStepFootprints(true).
+  int StepOverlappingPairs(float slack = 0.1f) const;
 
   void AfterUpdate() override;
   void SceneUnloaded(const Scene& scene) override;
@@ -105,7 +108,7 @@ class NavMesh final : public WorldSystem {
   NavMeshBuildSettings buildSettings_;
   CrowdSettings crowdSettings_;
   int workerThreads_ = 0;
-  bool countOverlaps_ = false;
+  bool keepStepFootprints_ = false;
   std::unique_ptr<WorkerPool> pool_;
   // The crowd refers to the mesh data: declared after it, so it goes first.
   std::unique_ptr<NavMeshData> data_;

@@ -44,11 +44,12 @@ struct NavigationStats {
   double stepMilliseconds = 0;
   int ghosts = 0;  ///< Border agents mirrored into neighbouring regions, last frame.
   int64_t totalHandOvers = 0;
-  /// Pairs of agents standing inside each other as the last step left them (closer than the sum of
-  /// their radii minus 0.1); -1 unless NavMesh::SetCountOverlaps(true).
-  int overlappingPairs = -1;  ///< Agents moved from one region's crowd to another's since the start.
-  int agents = 0;             ///< Enabled agents.
-  int agentsInCrowd = 0;      ///< Of those, the ones placed on the mesh.
+  /// Of crowdUpdateMilliseconds: the slowest region's own update, and all regions' together (their
+  /// ratio over the region count tells how evenly the regions share the work).
+  double slowestRegionMilliseconds = 0;
+  double regionMillisecondsSum = 0;  ///< Agents moved from one region's crowd to another's since the start.
+  int agents = 0;                    ///< Enabled agents.
+  int agentsInCrowd = 0;             ///< Of those, the ones placed on the mesh.
   // How the last frame's destinations were handled, and the totals since the world started.
   int searches = 0;     ///< New path searches.
   int adjustments = 0;  ///< Paths whose end slid to a nearby new destination.

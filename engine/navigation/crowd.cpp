@@ -42,8 +42,6 @@ float Distance2D(const float* a, const float* b) {
 constexpr int kMaxRegions = 16;
 // Between re-cuts an agent is handed over once this far past its region's border.
 constexpr float kHandOverSlack = 0.5f;
-// Fewer agents than this are quicker updated one region after the other than woken threads can help.
-constexpr int kSideBySideFromAgents = 150;
 // Pairs this much short of touching are watched as well when agents are pushed apart.
 constexpr float kSeparationReach = 0.1f;
 constexpr int kSeparationPasses = 8;
@@ -297,7 +295,7 @@ void Crowd::Update(float dt, WorkerPool* pool) {
     regionMilliseconds_[static_cast<size_t>(region)] =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   };
-  if (pool && capacity_ - static_cast<int>(freeSlots_.size()) >= kSideBySideFromAgents) {
+  if (pool) {
     pool->Run(regions(), step);
   } else {
     for (int region = 0; region < regions(); ++region)

@@ -107,8 +107,7 @@ class Crowd {
 
   /// Re-balances the regions when due, hands agents over and mirrors the border agents, then advances
   /// every agent by `dt` seconds and pushes apart agents that stand inside each other, the regions side by
-  /// side on `pool` (one after the other on the calling thread without one, or for a small crowd).
-  /// [Limit: dt > 0]
+  /// side on `pool` (one after the other on the calling thread without one). [Limit: dt > 0]
   void Update(float dt, WorkerPool* pool = nullptr);
   /// Steady-clock duration of Detour's own update (all regions, side by side), last call.
   double lastUpdateMilliseconds() const { return lastUpdateMilliseconds_; }

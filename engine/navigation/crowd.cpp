@@ -51,18 +51,6 @@ constexpr int kSeparationRounds = 4;
 // A ghost looks for neither walls nor neighbours of its own: its moves are thrown away.
 constexpr float kGhostQueryRange = 0.01f;
 
-// A ghost only stands in the way: as wide and tall as its agent, steering nothing.
-void FillGhostParams(const CrowdAgentShape& shape, dtCrowdAgentParams& out) {
-  out = dtCrowdAgentParams{};
-  out.radius = shape.radius;
-  out.height = shape.height;
-  out.maxSpeed = shape.speed;
-  out.maxAcceleration = shape.acceleration;
-  out.collisionQueryRange = kGhostQueryRange;
-  out.pathOptimizationRange = kGhostQueryRange;
-  out.updateFlags = 0;
-}
-
 // Puts the ghost where its agent stands, moving as it moves.
 void PlaceGhost(const dtCrowdAgent& self, dtCrowdAgent& ghost) {
   ghost.corridor.reset(self.corridor.getFirstPoly(), self.npos);
@@ -134,6 +122,15 @@ void Crowd::FillParams(const CrowdSettings& settings, const CrowdAgentShape& sha
   out.updateFlags = flags;
   out.obstacleAvoidanceType = 0;
   out.queryFilterType = 0;
+}
+
+// A ghost only stands in the way: as wide and tall as its agent, steering nothing.
+void Crowd::FillGhostParams(const CrowdSettings& settings, const CrowdAgentShape& shape,
+                            dtCrowdAgentParams& out) {
+  FillParams(settings, shape, out);
+  out.collisionQueryRange = kGhostQueryRange;
+  out.pathOptimizationRange = kGhostQueryRange;
+  out.updateFlags = 0;
 }
 
 // One region: a Detour crowd and which of our slots each of its agents belongs to.
@@ -221,7 +218,7 @@ void Crowd::SetShape(int slot, const CrowdAgentShape& shape) {
   dtCrowdAgentParams params;
   FillParams(m, m.region, params);
   crowdOf(m).updateAgentParameters(m.index, &params);
-  FillGhostParams(shape, params);
+  FillGhostParams(settings_, shape, params);
   for (int region = 0; region < regions(); ++region) {
     int ghost = m.ghosts[static_cast<size_t>(region)];
     if (ghost >= 0) regions_[static_cast<size_t>(region)]->crowd->updateAgentParameters(ghost, &params);
@@ -449,7 +446,7 @@ void Crowd::UpdateGhosts(int slot) {
     int& index = m.ghosts[static_cast<size_t>(region)];
     if (index < 0) {
       dtCrowdAgentParams params;
-      FillGhostParams(m.shape, params);
+      FillGhostParams(settings_, m.shape, params);
       index = other.crowd->addAgent(self.npos, &params);
       if (index < 0) continue;
       other.owners[static_cast<size_t>(index)] = slot;

@@ -143,6 +143,8 @@ class Crowd {
   const dtCrowdAgent& agentOf(int slot) const;
   dtCrowdAgent& editableAgentOf(int slot);
   void FillParams(const Member& member, int region, dtCrowdAgentParams& out) const;
+  static void FillGhostParams(const CrowdSettings& settings, const CrowdAgentShape& shape,
+                              dtCrowdAgentParams& out);
 
   void Recut();
   void HandOver(int slot, int region);

@@ -1,5 +1,6 @@
 // The crowd split into regions: how the ground is cut, what crosses a border (avoidance, pushes, the
-// agents themselves), and that the thread count never changes a result.
+// agents themselves), that stacked agents are pushed apart, and that the thread count never changes a
+// result.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,6 +110,35 @@ TEST_F(CrowdRegionsTest, AJamAcrossRegionBordersDoesNotStack) {
     }
     for (NavMeshAgent* agent : agents)
       EXPECT_LT(Distance2D(agent->transform().position(), goal), 6.0f) << "packed round the goal";
+  }
+}
+
+TEST(CrowdPushApart, AgentsPressingIntoAWallStandSideBySide) {
+  // Forty agents all walking into the middle of the wall's side: Detour's own pushes give way.
+  for (float maxPenetration : {0.05f, 1e9f}) {
+    TestWorld test{BuildWalledLevel};
+    NavMesh& mesh = test.world().System<NavMesh>();
+    CrowdSettings settings = mesh.crowdSettings();
+    settings.maxPenetration = maxPenetration;
+    mesh.SetCrowdSettings(settings);
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 40; ++i) {
+      Vec3 start{-8.0f - static_cast<float>(i % 5), 0, -6.0f + 1.875f * static_cast<float>(i / 5)};
+      agents.push_back(&MakeAgent(test.world(), start));
+    }
+    for (int frame = 0; frame < 400; ++frame) {
+      for (NavMeshAgent* agent : agents)
+        agent->SetDestination({-1.5f, 0, 0});
+      test.Step();
+    }
+    if (maxPenetration < 1) {
+      EXPECT_EQ(mesh.OverlappingPairs(), 0);
+      for (NavMeshAgent* agent : agents)
+        EXPECT_FALSE(InsideWall(agent->transform().position()))
+            << "pushed along the mesh, never into the wall";
+    } else {
+      EXPECT_GT(mesh.OverlappingPairs(), 0) << "Detour alone stacks them";
+    }
   }
 }
 

@@ -8,7 +8,8 @@
 //   BM_DetourDefault  Detour's full-featured default (all steering flags, 75 avoidance samples, a new
 //                  path request for every agent every frame): what the settings save.
 // Counters: frame_ms per frame; detour_ms the part inside dtCrowd::update (the regions side by side);
-// detour_share its part of the frame; upkeep_ms keeping the regions (re-cuts, hand-overs, ghosts);
+// detour_share its part of the frame; upkeep_cpu_ms keeping the regions (re-cuts, hand-overs, ghosts)
+// and separation_cpu_ms pushing stacked agents apart, in processor time;
 // ghosts the border agents mirrored; overlaps the pairs of agents standing inside each other (closer
 // than the sum of their radii minus 0.1) per frame; bare_ms the bare crowd's whole frame; vs_bare the
 // engine frame over the bare one, minus 1; bare_overlaps the bare crowd's pairs.
@@ -287,7 +288,7 @@ void BM_Chase(benchmark::State& state) {
     engine.Frame();
     bare.Frame(ignored);
   }
-  double frames = 0, detour = 0, step = 0, upkeep = 0, bareFrames = 0, bareDetour = 0;
+  double frames = 0, detour = 0, step = 0, upkeep = 0, separation = 0, bareFrames = 0, bareDetour = 0;
   int64_t searches = 0, adjustments = 0, ghosts = 0, overlaps = 0, bareOverlaps = 0;
   for (auto _ : state) {
     double frame = engine.Frame();
@@ -296,6 +297,7 @@ void BM_Chase(benchmark::State& state) {
     detour += engine.stats().crowdUpdateMilliseconds;
     step += engine.stats().stepMilliseconds;
     upkeep += engine.stats().regionUpkeepMilliseconds;
+    separation += engine.stats().separationMilliseconds;
     ghosts += engine.stats().ghosts;
     searches += engine.stats().searches;
     adjustments += engine.stats().adjustments;
@@ -308,7 +310,8 @@ void BM_Chase(benchmark::State& state) {
   state.counters["detour_ms"] = detour / n;
   state.counters["detour_share"] = detour / frames;
   state.counters["nav_step_ms"] = step / n;
-  state.counters["upkeep_ms"] = upkeep / n;
+  state.counters["upkeep_cpu_ms"] = upkeep / n;
+  state.counters["separation_cpu_ms"] = separation / n;
   state.counters["ghosts"] = static_cast<double>(ghosts) / n;
   state.counters["searches"] = static_cast<double>(searches) / n;
   state.counters["adjusts"] = static_cast<double>(adjustments) / n;

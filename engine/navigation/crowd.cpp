@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 
 #include "engine/jobs/worker_pool.h"
 #include "engine/navigation/nav_mesh_data.h"
@@ -50,6 +51,12 @@ constexpr float kPinnedSlip = 1e-3f;
 constexpr int kSeparationRounds = 4;
 // A ghost looks for neither walls nor neighbours of its own: its moves are thrown away.
 constexpr float kGhostQueryRange = 0.01f;
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 // Puts the ghost where its agent stands, moving as it moves.
 void PlaceGhost(const dtCrowdAgent& self, dtCrowdAgent& ghost) {
@@ -260,7 +267,7 @@ void Crowd::Halt(int slot) {
 // Update -------------------------------------------------------------------------------------------------
 
 void Crowd::Update(float dt, WorkerPool* pool) {
-  auto start = std::chrono::steady_clock::now();
+  double upkeepStart = ThreadMilliseconds();
   handOvers_ = 0;
   if (regions() > 1) {
     sinceRecut_ += static_cast<double>(dt);
@@ -282,15 +289,15 @@ void Crowd::Update(float dt, WorkerPool* pool) {
     }
     PassTopologyTurn();
   }
+  lastUpkeepMilliseconds_ = ThreadMilliseconds() - upkeepStart;
   auto detour = std::chrono::steady_clock::now();
-  double upkeep = std::chrono::duration<double, std::milli>(detour - start).count();
   regionMilliseconds_.resize(regions_.size());
-  // Each region's own time, written by whichever thread runs it.
+  // Each region's own processor time, written by whichever thread runs it: unlike the clock on the
+  // wall, it leaves out the time the thread waited for a processor.
   auto step = [this, dt](int region) {
-    auto begin = std::chrono::steady_clock::now();
+    double begin = ThreadMilliseconds();
     regions_[static_cast<size_t>(region)]->crowd->update(dt, nullptr);
-    regionMilliseconds_[static_cast<size_t>(region)] =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    regionMilliseconds_[static_cast<size_t>(region)] = ThreadMilliseconds() - begin;
   };
   if (pool) {
     pool->Run(regions(), step);
@@ -298,12 +305,11 @@ void Crowd::Update(float dt, WorkerPool* pool) {
     for (int region = 0; region < regions(); ++region)
       step(region);
   }
-  auto separation = std::chrono::steady_clock::now();
-  lastUpdateMilliseconds_ = std::chrono::duration<double, std::milli>(separation - detour).count();
+  lastUpdateMilliseconds_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - detour).count();
+  double separationStart = ThreadMilliseconds();
   SeparateOverlaps();
-  lastUpkeepMilliseconds_ =
-      upkeep +
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - separation).count();
+  lastSeparationMilliseconds_ = ThreadMilliseconds() - separationStart;
 }
 
 void Crowd::SeparateOverlaps() {

@@ -87,7 +87,8 @@ class Crowd {
     keepFootprints_ = keep;
     footprints_.clear();
   }
-  /// Of the last update: the slowest region's Detour update, and all regions' together.
+  /// Of the last update, in processor time of the thread that ran it: the slowest region's Detour
+  /// update, and all regions' together.
   double slowestRegionMilliseconds() const;
   double regionMillisecondsSum() const;
 
@@ -111,9 +112,10 @@ class Crowd {
   void Update(float dt, WorkerPool* pool = nullptr);
   /// Steady-clock duration of Detour's own update (all regions, side by side), last call.
   double lastUpdateMilliseconds() const { return lastUpdateMilliseconds_; }
-  /// Of the last call, the time spent keeping the regions (re-cuts, hand-overs and ghosts) and pushing
-  /// apart agents that stand inside each other.
+  /// Of the last call, processor time spent keeping the regions (re-cuts, hand-overs and ghosts), and
+  /// pushing apart agents that stand inside each other.
   double lastUpkeepMilliseconds() const { return lastUpkeepMilliseconds_; }
+  double lastSeparationMilliseconds() const { return lastSeparationMilliseconds_; }
 
   Vec3 position(int slot) const;
   Vec3 velocity(int slot) const;
@@ -179,6 +181,7 @@ class Crowd {
   bool recutDue_ = true;
   double lastUpdateMilliseconds_ = 0;
   double lastUpkeepMilliseconds_ = 0;
+  double lastSeparationMilliseconds_ = 0;
 };
 
 }  // namespace engine

@@ -165,6 +165,7 @@ void NavMesh::AfterUpdate() {
   stats_.agentsInCrowd = inCrowd;
   stats_.crowdUpdateMilliseconds = crowd_->lastUpdateMilliseconds();
   stats_.regionUpkeepMilliseconds = crowd_->lastUpkeepMilliseconds();
+  stats_.separationMilliseconds = crowd_->lastSeparationMilliseconds();
   stats_.ghosts = crowd_->ghosts();
   stats_.slowestRegionMilliseconds = crowd_->slowestRegionMilliseconds();
   stats_.regionMillisecondsSum = crowd_->regionMillisecondsSum();

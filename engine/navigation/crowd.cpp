@@ -45,10 +45,10 @@ constexpr int kMaxRegions = 16;
 constexpr float kHandOverSlack = 0.5f;
 // Pairs this much short of touching are watched as well when agents are pushed apart.
 constexpr float kSeparationReach = 0.1f;
-constexpr int kSeparationPasses = 8;
+constexpr int kSeparationPasses = 6;
 // A push cut shorter than this by the mesh's edge means a wall holds the agent.
 constexpr float kPinnedSlip = 1e-3f;
-constexpr int kSeparationRounds = 4;
+constexpr int kSeparationRounds = 6;
 // A ghost looks for neither walls nor neighbours of its own: its moves are thrown away.
 constexpr float kGhostQueryRange = 0.01f;
 

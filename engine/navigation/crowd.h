@@ -2,8 +2,10 @@
 // the ground (see RegionLayout), updated side by side on a worker pool. Agents near a region's border
 // are mirrored into the neighbouring region as ghosts (copies that only stand in the way), so agents
 // avoid and push each other across borders; an agent that crosses a border is handed over to the
-// other region's crowd with its path and velocity. The crowd can also slide the end of an agent's
-// path to a nearby destination without a new search, and it times Detour's own update.
+// other region's crowd with its path and velocity. After the update, agents standing inside each
+// other (a jam pressing toward one point, against a wall) are pushed apart along the mesh over the
+// whole crowd. The crowd can also slide the end of an agent's path to a nearby destination without a
+// new search, and it times Detour's own update.
 //
 // Slots are this crowd's own handles: they stay the same while the agent moves between regions.
 // Everything but Update runs on the calling thread; Update returns when every region is done.

@@ -6,6 +6,10 @@
 #include <string>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "engine/core/world.h"
 #include "engine/jobs/worker_pool.h"
 #include "engine/log/log.h"
@@ -32,6 +36,16 @@ std::string Describe(Vec3 p) {
   std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y),
                 static_cast<double>(p.z));
   return text;
+}
+
+// The processors this process may run on (fewer than the machine has when it is pinned to some).
+int UsableProcessors() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+#endif
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
 }
 
 bool MovedSince(const NavMeshAgent& agent, Vec3 written) {
@@ -65,8 +79,7 @@ void NavMesh::SetWorkerThreads(int threads) {
 
 int NavMesh::workerThreads() const {
   if (workerThreads_ > 0) return workerThreads_;
-  int hardware = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(crowdSettings_.regions, 1, std::max(hardware, 1));
+  return std::clamp(crowdSettings_.regions, 1, UsableProcessors());
 }
 
 WorkerPool* NavMesh::Pool() {

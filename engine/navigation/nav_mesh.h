@@ -56,7 +56,7 @@ class NavMesh final : public WorldSystem {
   /// destinations are searched again).
   void SetCrowdSettings(const CrowdSettings& settings);
   /// Threads that update the crowd's regions, the calling one included; more than the regions do not
-  /// help. The default, 0, takes as many as there are regions, up to the machine's hardware threads.
+  /// help. The default, 0, takes as many as there are regions, up to the processors the game may run on.
   /// [Limit: >= 0]
   void SetWorkerThreads(int threads);
   int workerThreads() const;

@@ -110,6 +110,20 @@ TEST_F(SimCommandTest, WithTheAdsSwitchOffNoAdvertIsShown) {
   EXPECT_GE(Occurrences(sessions, "\"type\":\"game_started\""), 3);
 }
 
+TEST_F(SimCommandTest, TheThreadCountChangesNothingThePlayerSees) {
+  SimCommand::Options options;
+  options.tries = 2;
+  std::string lines;
+  for (int threads : {1, 2, 4}) {
+    options.threads = threads;
+    options.dataDir = Fresh("threads-" + std::to_string(threads));
+    Run run = Sim(options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (lines.empty()) lines = run.out;
+    EXPECT_EQ(run.out, lines) << threads << " threads";
+  }
+}
+
 TEST_F(SimCommandTest, BadContentStopsBeforeAnyTryWithStatusTwo) {
   fs::path content = Fresh("content");
   fs::copy(game::GameContent::BuiltInDirectory(), content, fs::copy_options::recursive);
@@ -140,7 +154,8 @@ TEST_F(SimCommandTest, HostileContentEndsWithStatusTwoAndOneLine) {
       {"levels_queue.json", R"({"scenesLoadType": "Linear", "levels": [{"sceneName": "Park\u0000_01"}]})",
        "levels_queue.json: $.levels[0].sceneName: expected a scene name"},
       {"levels_queue.json", R"({"scenesLoadType": "Linear", "levels": [{"sceneName": "Nowhere"}]})",
-       "levels_queue.json: $.levels[0].sceneName: expected a scene with a level file (levels/Nowhere.json is "
+       "levels_queue.json: $.levels[0].sceneName: expected a scene with a level file (levels/Nowhere.json "
+       "is "
        "missing)"},
       {"levels/Park_01.json",
        R"({"sceneName": "Park_01", "enemyCountToWin": 1, "ground": {"size": [1e30, 1e30]},

@@ -5,6 +5,7 @@
 
 #include "game/content/content_error.h"
 #include "game/content/content_reader.h"
+#include "game/content/progression_content.h"
 
 #ifndef VELLIX_CONTENT_DIR
 #define VELLIX_CONTENT_DIR "content"
@@ -309,6 +310,8 @@ GameContent GameContent::Load(const std::filesystem::path& directory) {
   game.ExpectOnlyKeys({"creature", "economy"});
   content.creature = ReadCreature(game.Child("creature"), CreatureSettings{});
   content.economy = ReadEconomy(game.Child("economy"));
+  content.upgrades = ProgressionContent::LoadUpgrades(directory);
+  content.skins = ProgressionContent::LoadSkins(directory);
   content.enemyKinds = ReadKinds(ContentReader::FromFile(directory, "enemies.json"));
   content.queue = ReadQueue(ContentReader::FromFile(directory, "levels_queue.json"), content);
   for (const PlayableLevel& entry : content.queue->levels) {

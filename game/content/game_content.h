@@ -6,6 +6,7 @@
 //   levels_queue.json   the level queue, its load order and whether bonus levels count
 //   enemies.json        the enemy kinds
 //   levels/<scene>.json one file per level scene of the queue
+//   upgrades.json, skins.json  the price tables of the upgrades and the skin shop
 //
 // Load() throws a ContentError naming the file, the JSON path and what was expected, for anything wrong,
 // including references between files (a queue entry without a level file, a spawner of an unknown pool).
@@ -22,6 +23,8 @@
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
 #include "game/shared/creature_settings.h"
+#include "game/shared/progression_data.h"
+#include "game/shared/skin_progression.h"
 
 namespace game {
 
@@ -42,6 +45,9 @@ struct GameContent {
   std::vector<EnemyKindContent> enemyKinds;
   CreatureSettings creature;
   EconomyContent economy;
+  /// The upgrade tracks' price tables (upgrades.json) and the skin shop's table (skins.json).
+  ProgressionData upgrades;
+  SkinProgression skins;
 
   const LevelContent* FindLevel(std::string_view sceneName) const;
   const EnemyKindContent* FindKind(std::string_view name) const;

@@ -81,6 +81,13 @@ engine::GameObject& Part(engine::World& world, const std::string& name, engine::
 
 }  // namespace
 
+Color CreatureRig::BodyColor(SkinType type) {
+  for (const SkinLook& look : kLooks) {
+    if (look.type == type) return look.body;
+  }
+  return kLooks[0].body;
+}
+
 CreatureRig CreatureRig::Build(engine::World& world, const CreatureSettings& requested,
                                engine::Joystick* joystick, engine::Transform* hud) {
   CreatureSettings settings = Checked(requested);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/math/color.h"
 #include "game/shared/creature_settings.h"
 #include "game/shared/skin_type.h"
 
@@ -58,6 +59,9 @@ class CreatureRig {
   engine::Ref<VibrationManager> vibration;
   engine::Ref<HealthView> healthView;
   engine::Ref<engine::Joystick> joystick;
+
+  /// The body colour of a look (the skin shop's icons show it); Default's for a number that names none.
+  static engine::Color BodyColor(SkinType type);
 
   static CreatureRig Build(engine::World& world, const CreatureSettings& settings = {},
                            engine::Joystick* joystick = nullptr, engine::Transform* hud = nullptr);

@@ -35,6 +35,7 @@
 #include "game/enemies/helicopter_enemy.h"
 #include "game/enemies/ragdoll_activator.h"
 #include "game/enemies/ragdoll_character.h"
+#include "game/enemies/random_skin_activator.h"
 #include "game/enemies/rb_activator.h"
 #include "game/enemies/rotate.h"
 #include "game/enemies/weapon_recoil.h"
@@ -56,6 +57,8 @@ namespace {
 constexpr float kPersonHeight = 1.8f;
 constexpr float kPersonRadius = 0.35f;
 const Color kSkin{0.95f, 0.8f, 0.65f, 1};
+/// The shirts civilians wear, one drawn per civilian.
+const Color kCivilianShirts[] = {{0.9f, 0.3f, 0.25f, 1}, {0.25f, 0.45f, 0.9f, 1}, {0.95f, 0.85f, 0.3f, 1}};
 const Color kGunMetal{0.15f, 0.15f, 0.17f, 1};
 
 Color Darker(Color color, float factor) {
@@ -243,7 +246,17 @@ engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings) {
     civilian.chaoticMovement = settings.chaoticMovement;
     civilian.agent = Walker(root, settings.speed, 0.4f);
     civilian.tentacleTarget = Person(root, settings.name, settings.color);
-    civilian.SetAnimator(&Controller(root, {EnemyAnimatorParams::kMoving}));
+    // Several looks, one worn at a time: a shirt of its own colour and the controller that drives it.
+    auto& looks = root.AddComponent<RandomSkinActivator>();
+    looks.enemyRunaway = civilian;
+    for (size_t i = 0; i < std::size(kCivilianShirts); ++i) {
+      GameObject& look = Part(root, "Look" + std::to_string(i), Vec3(0));
+      Draw(look, PrimitiveShape::Box, Vec3(0.74f, 0.5f, 0.5f), settings.name + "Shirt" + std::to_string(i),
+           kCivilianShirts[i], Vec3(0, kPersonHeight * 0.55f, 0));
+      Controller(look, {EnemyAnimatorParams::kMoving});
+      looks.skins.emplace_back(look);
+    }
+    civilian.SetAnimator(looks.skins.front()->GetComponent<engine::Animator>());
     civilian.movementTarget = Part(root, "FleePoint", Vec3(0)).transform();
     if (!settings.ragdoll) return;
     auto& ragdoll = root.AddComponent<RagdollCharacter>();

@@ -8,7 +8,7 @@
 
 namespace game {
 
-void SkinButton::Start() {
+void SkinButton::Awake() {
   if (button) button->onClick.AddListener(*this, [this] { OnClick.Raise(skinType); });
 }
 

@@ -43,7 +43,8 @@ class SkinButton : public engine::Component {
   void SetWorn(bool isWorn);
 
  protected:
-  void Start() override;
+  /// Binds the tap at once: the slot may be hidden (the closed panel) before it would start.
+  void Awake() override;
 
  private:
   void Show(bool owned, bool video, bool price);

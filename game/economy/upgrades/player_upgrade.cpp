@@ -63,8 +63,6 @@ void PlayerUpgrade::InitStartValues() {
 }
 
 void PlayerUpgrade::Upgrade(UpgradeType type) {
-  if (tentaclesManager) tentaclesManager->PunchScale();
-  if (upgradeParticles) upgradeParticles->PlayInParent();
   switch (type) {
     case UpgradeType::HP:
     case UpgradeType::EatTime:
@@ -76,11 +74,20 @@ void PlayerUpgrade::Upgrade(UpgradeType type) {
       MoveCamera(1);
       break;
     default:
+      Celebrate();
       SaveProgress();
       return;
   }
   ++upgradesLevels[type];
+  Celebrate();
   SaveProgress();
+}
+
+void PlayerUpgrade::Celebrate() {
+  // After the effect: the pulse ends the head's grow or rise at once and swings around the new size, where
+  // a pulse started first would be cut short by them.
+  if (tentaclesManager) tentaclesManager->PunchScale();
+  if (upgradeParticles) upgradeParticles->PlayInParent();
 }
 
 void PlayerUpgrade::SilentUpgrade(UpgradeType type) {

@@ -59,7 +59,8 @@ class PlayerUpgrade : public engine::Component {
   const std::map<UpgradeType, int>& UpgradesLevels() const { return upgradesLevels; }
   bool Initialized() const { return initialized; }
 
-  /// One purchased level of `type` (the store already holds it): pulse, particles, the effect, saved.
+  /// One purchased level of `type` (the store already holds it): the effect, then the head's pulse and the
+  /// particles; saved.
   void Upgrade(UpgradeType type);
   /// One level's effect of `type` only: no pulse, no particles, not counted or saved.
   void SilentUpgrade(UpgradeType type);
@@ -83,6 +84,8 @@ class PlayerUpgrade : public engine::Component {
   engine::Coroutine StartSequence();
   engine::Transform* Head() const;
   void MoveCamera(int sizeLevels);
+  /// The head's pulse and the particles of a purchase.
+  void Celebrate();
 
   std::map<UpgradeType, int> upgradesLevels;
   bool initialized = false;

@@ -7,6 +7,7 @@
 //   enemies.json        the enemy kinds
 //   levels/<scene>.json one file per level scene of the queue
 //   upgrades.json, skins.json  the price tables of the upgrades and the skin shop
+//   publisher/          the publisher SDK's configuration and language table (PublisherContent)
 //
 // Load() throws a ContentError naming the file, the JSON path and what was expected, for anything wrong,
 // including references between files (a queue entry without a level file, a spawner of an unknown pool).
@@ -22,6 +23,7 @@
 #include "game/content/level_content.h"
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
+#include "game/publisher_sdk/publisher_assets.h"
 #include "game/shared/creature_settings.h"
 #include "game/shared/progression_data.h"
 #include "game/shared/skin_progression.h"
@@ -48,6 +50,7 @@ struct GameContent {
   /// The upgrade tracks' price tables (upgrades.json) and the skin shop's table (skins.json).
   ProgressionData upgrades;
   SkinProgression skins;
+  Quorvel::Tessel::PublisherAssets publisher;
 
   const LevelContent* FindLevel(std::string_view sceneName) const;
   const EnemyKindContent* FindKind(std::string_view name) const;

@@ -21,6 +21,7 @@
 #include "engine/math/math.h"
 #include "game/autoplay/advert_answerer.h"
 #include "game/autoplay/try_report.h"
+#include "game/autoplay/upgrade_shopper.h"
 
 namespace engine {
 class Component;
@@ -64,6 +65,8 @@ class BuiltInPlayer {
     float huntAttackersWithin = 8.0f;
     /// How close a melee fighter has to come to strike, for the cautious player.
     float meleeRange = 2.0f;
+    /// How the coins are spent on the pre-play screen before the start button is pressed.
+    SpendRule spend = SpendRule::Balanced;
   };
 
   BuiltInPlayer();
@@ -95,6 +98,7 @@ class BuiltInPlayer {
 
   Settings settings_;
   AdvertAnswerer adverts_;
+  UpgradeShopper shopper_;
   uint64_t sceneHandle_ = 0;
   Phase phase_ = Phase::Waiting;
   engine::Ref<Observer> hub_;

@@ -1,7 +1,7 @@
 // The pre-play screen as the level scene builds it, around the real creature: the level services with
-// their HUD, the creature rig, the screen hider, the advert helper (paying at once, or never: no publisher
-// SDK) and the upgrade screen over small price tables. `before` runs first in the build (stored levels,
-// coins, unlocks are read as the scene wakes). Two frames pass, so the upgrades are applied.
+// their HUD, the creature rig, the screen hider (the level services' advert helper pays at once, or never: no
+// publisher SDK) and the upgrade screen over small price tables. `before` runs first in the build (stored
+// levels, coins, unlocks are read as the scene wakes). Two frames pass, so the upgrades are applied.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ads/quorvel_ads_helper.h"
+#include "game/ads/ads_switch.h"
 #include "game/creature/camera_movement.h"
 #include "game/creature/health.h"
 #include "game/creature/player_movement.h"
@@ -67,6 +67,8 @@ class UpgradeScene {
       : test(
             [this, options](engine::World& world) {
               if (options.before) options.before();
+              // Adverts off: the helper pays rewarded requests at once. On, without the publisher SDK, never.
+              world.System<AdsSwitch>().on = !options.videosPay;
               LevelServicesOptions services;
               services.hud = true;
               hud = LevelServices::Build(world, services).hud;
@@ -74,7 +76,6 @@ class UpgradeScene {
               auto& screenHider = world.CreateObject("UIElementsHider").AddComponent<UIElementsHider>();
               screenHider.startButton = hud.startButton;
               hider = screenHider;
-              world.CreateObject("Ads").AddComponent<QuorvelAdsHelper>().dontShowAds = options.videosPay;
               screen = UpgradeScreen::Build(world, options.upgrades, options.skins, hud, rig, screenHider);
             },
             options.world) {

@@ -79,7 +79,7 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
       {"enemies.json", "\"paratrooper\": \"Paratrooper\"", "\"paratrooper\": \"Soldier\"",
        "enemies.json: $.kinds[7].paratrooper: expected the name of a kind of type \"paratrooper\", got "
        "\"Soldier\""},
-      {"game.json", "\"health\": 4", "\"helth\": 4", nullptr},
+      {"game.json", "\"health\": 3", "\"helth\": 3", nullptr},
   };
   for (const Case& c : cases) {
     ContentCopy copy;

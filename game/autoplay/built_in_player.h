@@ -1,6 +1,7 @@
 // The built-in player: plays the game by itself, headless or in the window. Each frame, before the world
 // runs, it looks at the scene and acts only through what a person could use: it presses the start button
-// through the UI (the real click path), steers the on-screen joystick toward the nearest grabbable target
+// through the UI (the real click path) once it has spent its coins on the pre-play screen by its rule
+// (UpgradeShopper), steers the on-screen joystick toward the nearest grabbable target
 // (stopping where the tentacles reach it, and backing off to come again when they cannot take it),
 // keeps out of the shooters' reach when its health is low, taps through the helicopter mini-game, and when
 // a try ends moves on as the finish flow would (next level after a win, the same level again after a loss),

@@ -150,7 +150,7 @@ void UpgradeScreen::BuildSkinShop(engine::World& world, engine::Transform& canva
   UiParts::Label(world, close.transform(), "X", 60, TextAnchor::MiddleCenter);
   shop.container = panel;
 
-  auto& open = UiParts::Element(world, "SkinShopButton", root.transform(), {1, 0}, {230, 150}, {-20, 880});
+  auto& open = UiParts::Element(world, "SkinShopButton", root.transform(), {1, 0}, {230, 140}, {-20, 1610});
   UiParts::Panel(open.gameObject(), {0.55f, 0.35f, 0.85f, 1}, "rounded");
   shop.openButton = open.gameObject().AddComponent<engine::Button>();
   UiParts::Label(world, open.transform(), "SKINS", 52, TextAnchor::MiddleCenter);

@@ -46,8 +46,11 @@ void SkinShop::OpenShop() {
   }
   if (container) container->SetActive(true);
   shopOpened = true;
-  if (openButton)
-    engine::Tweens::MoveX(openButton->transform(), shopButtonStartPosition.x - kOpenButtonShift, kOpenTime);
+  if (openButton) {
+    // Canvas units: the screen's pixels per unit are the canvas scale the button is drawn at.
+    const float shift = kOpenButtonShift * openButton->transform().lossyScale().x;
+    engine::Tweens::MoveX(openButton->transform(), shopButtonStartPosition.x - shift, kOpenTime);
+  }
   UIElementsHider& hider = UIElementsHider::Instance();
   hider.HideUpgradeButtons();
   hider.ShowSkinButtons();

@@ -29,6 +29,7 @@ class SkinButton;
 class SkinShop : public engine::Component {
  public:
   static constexpr float kSwitchCooldown = 0.5f;
+  /// Canvas units the open button moves left while the panel is open.
   static constexpr float kOpenButtonShift = 250;
 
   engine::Ref<engine::Button> openButton;

@@ -100,7 +100,8 @@ TEST(SkinShopTest, TheOpenButtonTogglesThePanelAndItSlidesTheUpgradesAway) {
   EXPECT_TRUE(shop.container->activeSelf());
   EXPECT_FALSE(scene.hud.startButton->activeSelf());
   EXPECT_NEAR(upgrades.position().y, upgradesY - 1000, 1e-3f);
-  EXPECT_NEAR(shop.openButton->transform().position().x, shop.shopButtonStartPosition.x - 250, 1e-3f);
+  EXPECT_NEAR(shop.openButton->transform().position().x,
+              shop.shopButtonStartPosition.x - 250 * shop.openButton->transform().lossyScale().x, 1e-3f);
   ASSERT_TRUE(shop.openButton->Click());
   scene.test.StepSeconds(0.5);
   EXPECT_FALSE(shop.container->activeSelf());

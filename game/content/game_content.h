@@ -5,6 +5,7 @@
 //   game.json           creature defaults, starting coins, coin flight
 //   levels_queue.json   the level queue, its load order and whether bonus levels count
 //   enemies.json        the enemy kinds
+//   looks.json          how each enemy type, the wreck, the bullet and the creature look, part by part
 //   levels/<scene>.json one file per level scene of the queue
 //   upgrades.json, skins.json  the price tables of the upgrades and the skin shop
 //   publisher/          the publisher SDK's configuration and language table (PublisherContent)
@@ -21,21 +22,16 @@
 
 #include "game/content/enemy_kind_content.h"
 #include "game/content/level_content.h"
+#include "game/content/looks.h"
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
 #include "game/publisher_sdk/publisher_assets.h"
 #include "game/shared/creature_settings.h"
+#include "game/shared/economy_settings.h"
 #include "game/shared/progression_data.h"
 #include "game/shared/skin_progression.h"
 
 namespace game {
-
-struct EconomyContent {
-  int defaultCoins = 0;
-  float coinSpawnPeriod = 0.05f;
-  float coinLifeTime = 0.6f;
-  int coinsPerBurst = 4;
-};
 
 struct GameContent {
   std::filesystem::path directory;
@@ -45,17 +41,22 @@ struct GameContent {
   /// In queue order.
   std::vector<LevelContent> levels;
   std::vector<EnemyKindContent> enemyKinds;
+  Looks looks;
   CreatureSettings creature;
-  EconomyContent economy;
+  EconomySettings economy;
   /// The upgrade tracks' price tables (upgrades.json) and the skin shop's table (skins.json).
   ProgressionData upgrades;
   SkinProgression skins;
   Quorvel::Tessel::PublisherAssets publisher;
 
+  static constexpr const char* kLooksFile = "looks.json";
+
   const LevelContent* FindLevel(std::string_view sceneName) const;
   const EnemyKindContent* FindKind(std::string_view name) const;
 
   static GameContent Load(const std::filesystem::path& directory);
+  /// "levels/<sceneName>.json", relative to the content folder.
+  static std::string LevelFile(const std::string& sceneName);
   /// The content folder that ships with the game.
   static std::filesystem::path BuiltInDirectory();
 };

@@ -13,15 +13,14 @@ std::vector<UpgradeProgressionStep> ReadTrack(const ContentReader& file, std::st
   std::vector<UpgradeProgressionStep> track;
   // Element 0 is the starting level: a track needs it even when nothing can be bought.
   for (const ContentReader& entry : file.Array(key, 1)) {
-    entry.ExpectOnlyKeys({"cost"});
     track.push_back({entry.Integer("cost", 0, kMaxCost)});
   }
   return track;
 }
 
-ProgressionData ReadUpgradesFrom(const ContentReader& file) {
-  file.ExpectOnlyKeys({"tentaclesCountUpgradeProgression", "eatTimeUpgradeProgression",
-                       "healthUpgradeProgression", "sizeUpgradeProgression"});
+}  // namespace
+
+ProgressionData ProgressionContent::ReadUpgrades(const ContentReader& file) {
   ProgressionData data;
   data.tentaclesCountUpgradeProgression = ReadTrack(file, "tentaclesCountUpgradeProgression");
   data.eatTimeUpgradeProgression = ReadTrack(file, "eatTimeUpgradeProgression");
@@ -30,8 +29,7 @@ ProgressionData ReadUpgradesFrom(const ContentReader& file) {
   return data;
 }
 
-SkinProgression ReadSkinsFrom(const ContentReader& file) {
-  file.ExpectOnlyKeys({"skins"});
+SkinProgression ProgressionContent::ReadSkins(const ContentReader& file) {
   SkinProgression table;
   std::vector<ContentReader> entries = file.Array("skins", 0);
   if (entries.size() < static_cast<size_t>(kSkinTypeCount)) {
@@ -42,7 +40,6 @@ SkinProgression ReadSkinsFrom(const ContentReader& file) {
     const ContentReader& entry = entries[i];
     if (i >= static_cast<size_t>(kSkinTypeCount))
       entry.FailHere("no more than " + std::to_string(kSkinTypeCount) + " skins, one per look");
-    entry.ExpectOnlyKeys({"skinType", "icon", "cost", "rewardedUnlock"});
     SkinProgressionStep step;
     step.skinType = static_cast<SkinType>(i);
     // The shop finds a look's step by its number, so the table follows the looks' order.
@@ -57,22 +54,16 @@ SkinProgression ReadSkinsFrom(const ContentReader& file) {
   return table;
 }
 
-}  // namespace
-
 ProgressionData ProgressionContent::ReadUpgrades(std::string_view text, const std::string& fileName) {
-  return ReadUpgradesFrom(ContentReader::FromText(text, fileName));
+  ProgressionData data;
+  ContentReader::ReadText(text, fileName, [&](const ContentReader& file) { data = ReadUpgrades(file); });
+  return data;
 }
 
 SkinProgression ProgressionContent::ReadSkins(std::string_view text, const std::string& fileName) {
-  return ReadSkinsFrom(ContentReader::FromText(text, fileName));
-}
-
-ProgressionData ProgressionContent::LoadUpgrades(const std::filesystem::path& directory) {
-  return ReadUpgradesFrom(ContentReader::FromFile(directory, std::string(kUpgradesFile)));
-}
-
-SkinProgression ProgressionContent::LoadSkins(const std::filesystem::path& directory) {
-  return ReadSkinsFrom(ContentReader::FromFile(directory, std::string(kSkinsFile)));
+  SkinProgression table;
+  ContentReader::ReadText(text, fileName, [&](const ContentReader& file) { table = ReadSkins(file); });
+  return table;
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 //                   order, one for every slot of the shop
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,17 +15,19 @@
 
 namespace game {
 
+class ContentReader;
+
 class ProgressionContent {
  public:
   static constexpr std::string_view kUpgradesFile = "upgrades.json";
   static constexpr std::string_view kSkinsFile = "skins.json";
 
-  /// From texts (tests); `fileName` is used in messages. Throw ContentError.
+  /// The tables of a file read with ContentReader::ReadFile. Throw ContentError.
+  static ProgressionData ReadUpgrades(const ContentReader& file);
+  static SkinProgression ReadSkins(const ContentReader& file);
+  /// From texts (tests); `fileName` is used in messages.
   static ProgressionData ReadUpgrades(std::string_view text, const std::string& fileName);
   static SkinProgression ReadSkins(std::string_view text, const std::string& fileName);
-  /// Both files of the content folder `directory`.
-  static ProgressionData LoadUpgrades(const std::filesystem::path& directory);
-  static SkinProgression LoadSkins(const std::filesystem::path& directory);
 };
 
 }  // namespace game

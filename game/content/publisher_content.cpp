@@ -64,7 +64,6 @@ std::optional<engine::Color> ParseHexColor(const std::string& text) {
 }
 
 FlagPicture ReadFlag(const ContentReader& flag) {
-  flag.ExpectOnlyKeys({"stripes", "colors"});
   FlagPicture picture;
   picture.direction = flag.Choice("stripes", {"horizontal", "vertical"}) == "vertical"
                           ? FlagPicture::Stripes::Vertical
@@ -79,15 +78,7 @@ FlagPicture ReadFlag(const ContentReader& flag) {
   return picture;
 }
 
-}  // namespace
-
-QVConfig PublisherContent::ReadConfig(std::string_view text, const std::string& fileName) {
-  const ContentReader reader = ContentReader::FromText(text, fileName);
-  reader.ExpectOnlyKeys({"gameQvId", "VERSION", "AndroidInterstitial", "AndroidRewarded", "AndroidBanner",
-                         "IOSInterstitial", "IOSRewarded", "IOSBanner", "InterstitialInterval",
-                         "rewardedResetDelay", "UseBanners", "TransparentBannerBackground",
-                         "PauseGameDuringAd", "activeLogs", "ABVersion", "ABSamples", "DATA_PRIVACY_URL",
-                         "mmpAppToken"});
+QVConfig ReadConfigFrom(const ContentReader& reader) {
   QVConfig config;
   config.gameQvId = reader.String("gameQvId");
   if (config.gameQvId.empty()) reader.Fail("gameQvId", "a non-empty game identifier");
@@ -125,12 +116,9 @@ QVConfig PublisherContent::ReadConfig(std::string_view text, const std::string& 
   return config;
 }
 
-LanguageTable PublisherContent::ReadLanguages(std::string_view text, const std::string& fileName) {
-  const ContentReader reader = ContentReader::FromText(text, fileName);
-  reader.ExpectOnlyKeys({"languages"});
+LanguageTable ReadLanguagesFrom(const ContentReader& reader) {
   LanguageTable table;
   for (const ContentReader& entry : reader.Array("languages", 2)) {
-    entry.ExpectOnlyKeys({"code", "name", "flag", "texts"});
     Language language;
     language.code = entry.String("code");
     const bool upper = !language.code.empty() &&
@@ -140,10 +128,6 @@ LanguageTable PublisherContent::ReadLanguages(std::string_view text, const std::
     language.name = entry.String("name");
     language.flag = ReadFlag(entry.Child("flag"));
     const ContentReader texts = entry.Child("texts");
-    [&texts]<size_t... I>(std::index_sequence<I...>) {
-      texts.ExpectOnlyKeys({LanguageTable::kTextKeys[I]...});
-    }
-    (std::make_index_sequence<LanguageTable::kTextKeys.size()>{});
     for (std::string_view key : LanguageTable::kTextKeys)
       language.texts.emplace(key, texts.String(key));
     if (table.languages.empty() && language.code != LanguageTable::kDefaultCode) {
@@ -151,6 +135,23 @@ LanguageTable PublisherContent::ReadLanguages(std::string_view text, const std::
     }
     table.languages.push_back(std::move(language));
   }
+  return table;
+}
+
+}  // namespace
+
+QVConfig PublisherContent::ReadConfig(std::string_view text, const std::string& fileName) {
+  QVConfig config;
+  // Every key the reading does not ask for is refused once it is done.
+  ContentReader::ReadText(text, fileName,
+                          [&config](const ContentReader& reader) { config = ReadConfigFrom(reader); });
+  return config;
+}
+
+LanguageTable PublisherContent::ReadLanguages(std::string_view text, const std::string& fileName) {
+  LanguageTable table;
+  ContentReader::ReadText(text, fileName,
+                          [&table](const ContentReader& reader) { table = ReadLanguagesFrom(reader); });
   return table;
 }
 

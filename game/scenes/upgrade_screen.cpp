@@ -4,10 +4,12 @@
 
 #include "engine/core/world.h"
 #include "engine/effects/particle_system.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/creature/skin.h"
 #include "game/economy/skin_shop/skin_button.h"
 #include "game/economy/skin_shop/skin_shop.h"
 #include "game/economy/upgrades/game_constants.h"
@@ -131,7 +133,11 @@ void UpgradeScreen::BuildSkinShop(engine::World& world, engine::Transform& canva
     auto& slot = rect.gameObject().AddComponent<SkinButton>();
     slot.button = rect.gameObject().AddComponent<engine::Button>();
     auto& icon = UiParts::Element(world, "Icon", rect.transform(), {0.5f, 0.62f}, {190, 190}, {0, 0});
-    slot.skinImage = UiParts::Panel(icon.gameObject(), CreatureRig::BodyColor(type), "circle");
+    // The icon shows the look's body colour, as the rig built it.
+    const Skin* look =
+        static_cast<size_t>(i) < rig.skins.size() ? rig.skins[static_cast<size_t>(i)].get() : nullptr;
+    const Color body = look && look->renderer ? look->renderer->material().color : Color::White();
+    slot.skinImage = UiParts::Panel(icon.gameObject(), body, "circle");
     slot.skinImage->SetRaycastTarget(false);
     slot.priceText = Price(world, rect.transform(), {0.55f, 0.14f}, Color::White());
     slot.rewarded = VideoMarker(world, rect.transform(), {0.5f, 0.14f});

@@ -4,23 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "game/content/content_error.h"
+#include "content/content_error_of.h"
 #include "game/content/game_content.h"
 
 namespace game {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const ContentError& e) {
-    return e.what();
-  }
-  return "no error";
-}
+using game::testing::ErrorOf;
 
 TEST(ProgressionContent, TheShippedTablesStartFreeAndGetDearer) {
   GameContent content = GameContent::Load(GameContent::BuiltInDirectory());
@@ -53,8 +45,8 @@ TEST(ProgressionContent, BrokenTablesNameTheFileThePathAndWhatWasExpected) {
        "upgrades.json: $.healthUpgradeProgression: expected an array of at least 1 entries"},
       {upgrades(R"([{"cost": 0}, {"cost": -4}])"), false,
        "upgrades.json: $.healthUpgradeProgression[1].cost: expected a whole number in [0, 1000000000]"},
-      {upgrades(R"([{"cost": 0}, {"price": 4}])"), false,
-       "upgrades.json: $.healthUpgradeProgression[1].price"},
+      {upgrades(R"([{"cost": 0}, {"cost": 4, "price": 4}])"), false,
+       "upgrades.json: $.healthUpgradeProgression[1].price: expected one of the known keys (cost)"},
       {R"({"skins": [{"skinType": "Default"}, {"skinType": "Pink"}]})", true,
        "skins.json: $.skins: expected one skin per shop slot: at least 4 (2 given)"},
       {R"({"skins": [{"skinType": "Default"}, {"skinType": "Monster"}, {"skinType": "Steampunk"},

@@ -38,6 +38,7 @@ int RunSim(const CommandLine& commandLine, const std::filesystem::path& dataDir)
   options.spend = commandLine.sim.spend;
   options.maxGameSeconds = commandLine.sim.maxGameSeconds;
   options.maxTrySeconds = commandLine.sim.maxTrySeconds;
+  options.threads = commandLine.sim.threads;
   return SimCommand::Run(options, std::cout, std::cerr);
 }
 

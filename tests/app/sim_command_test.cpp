@@ -127,6 +127,18 @@ TEST_F(SimCommandTest, WithTheAdsSwitchOffNoAdvertIsShown) {
   const std::string sessions = FileText(options.dataDir / "publisher_sessions.jsonl");
   EXPECT_EQ(Occurrences(sessions, "_show\""), 0) << sessions;
   EXPECT_GE(Occurrences(sessions, "\"type\":\"game_started\""), 3);
+TEST_F(SimCommandTest, TheThreadCountChangesNothingThePlayerSees) {
+  SimCommand::Options options;
+  options.tries = 2;
+  std::string lines;
+  for (int threads : {1, 2, 4}) {
+    options.threads = threads;
+    options.dataDir = Fresh("threads-" + std::to_string(threads));
+    Run run = Sim(options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (lines.empty()) lines = run.out;
+    EXPECT_EQ(run.out, lines) << threads << " threads";
+  }
 }
 
 TEST_F(SimCommandTest, BadContentStopsBeforeAnyTryWithStatusTwo) {

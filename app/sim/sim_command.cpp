@@ -133,8 +133,8 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
   auto wallStart = std::chrono::steady_clock::now();
   {
     engine::World world(session->TakeWorldOptions());
-    world.System<game::AdsSwitch>().on = options.adsOn;
     world.System<engine::NavMesh>().SetWorkerThreads(options.threads);
+    world.System<game::AdsSwitch>().on = options.adsOn;
     GameSetup::Prepare(world, content, options.dataDir);
     world.LoadSceneNow(GameSetup::LaunchScene());
 

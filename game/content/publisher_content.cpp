@@ -78,8 +78,17 @@ FlagPicture ReadFlag(const ContentReader& flag) {
   return picture;
 }
 
-QVConfig ReadConfigFrom(const ContentReader& reader) {
+}  // namespace
+
+QVConfig PublisherContent::ReadConfig(std::string_view text, const std::string& fileName) {
   QVConfig config;
+  // Every key is asked for below; one the reading never asks for (a typo) fails after it.
+  ContentReader::ReadText(text, fileName,
+                          [&config](const ContentReader& reader) { ReadConfigInto(reader, config); });
+  return config;
+}
+
+void PublisherContent::ReadConfigInto(const ContentReader& reader, QVConfig& config) {
   config.gameQvId = reader.String("gameQvId");
   if (config.gameQvId.empty()) reader.Fail("gameQvId", "a non-empty game identifier");
   config.VERSION = reader.String("VERSION");
@@ -113,11 +122,16 @@ QVConfig ReadConfigFrom(const ContentReader& reader) {
   CheckPrivacyUrl(reader, config.DATA_PRIVACY_URL);
   config.mmpAppToken = reader.String("mmpAppToken");
   if (config.mmpAppToken.empty()) reader.Fail("mmpAppToken", "a non-empty attribution token");
-  return config;
 }
 
-LanguageTable ReadLanguagesFrom(const ContentReader& reader) {
+LanguageTable PublisherContent::ReadLanguages(std::string_view text, const std::string& fileName) {
   LanguageTable table;
+  ContentReader::ReadText(text, fileName,
+                          [&table](const ContentReader& reader) { ReadLanguagesInto(reader, table); });
+  return table;
+}
+
+void PublisherContent::ReadLanguagesInto(const ContentReader& reader, LanguageTable& table) {
   for (const ContentReader& entry : reader.Array("languages", 2)) {
     Language language;
     language.code = entry.String("code");
@@ -135,24 +149,6 @@ LanguageTable ReadLanguagesFrom(const ContentReader& reader) {
     }
     table.languages.push_back(std::move(language));
   }
-  return table;
-}
-
-}  // namespace
-
-QVConfig PublisherContent::ReadConfig(std::string_view text, const std::string& fileName) {
-  QVConfig config;
-  // Every key the reading does not ask for is refused once it is done.
-  ContentReader::ReadText(text, fileName,
-                          [&config](const ContentReader& reader) { config = ReadConfigFrom(reader); });
-  return config;
-}
-
-LanguageTable PublisherContent::ReadLanguages(std::string_view text, const std::string& fileName) {
-  LanguageTable table;
-  ContentReader::ReadText(text, fileName,
-                          [&table](const ContentReader& reader) { table = ReadLanguagesFrom(reader); });
-  return table;
 }
 
 Quorvel::Tessel::PublisherAssets PublisherContent::Load(const std::filesystem::path& directory) {

@@ -127,6 +127,8 @@ TEST_F(SimCommandTest, WithTheAdsSwitchOffNoAdvertIsShown) {
   const std::string sessions = FileText(options.dataDir / "publisher_sessions.jsonl");
   EXPECT_EQ(Occurrences(sessions, "_show\""), 0) << sessions;
   EXPECT_GE(Occurrences(sessions, "\"type\":\"game_started\""), 3);
+}
+
 TEST_F(SimCommandTest, TheThreadCountChangesNothingThePlayerSees) {
   SimCommand::Options options;
   options.tries = 2;
@@ -171,7 +173,8 @@ TEST_F(SimCommandTest, HostileContentEndsWithStatusTwoAndOneLine) {
       {"levels_queue.json", R"({"scenesLoadType": "Linear", "levels": [{"sceneName": "Park\u0000_01"}]})",
        "levels_queue.json: $.levels[0].sceneName: expected a scene name"},
       {"levels_queue.json", R"({"scenesLoadType": "Linear", "levels": [{"sceneName": "Nowhere"}]})",
-       "levels_queue.json: $.levels[0].sceneName: expected a scene with a level file (levels/Nowhere.json is "
+       "levels_queue.json: $.levels[0].sceneName: expected a scene with a level file (levels/Nowhere.json "
+       "is "
        "missing)"},
       {"levels/Park_01.json",
        R"({"sceneName": "Park_01", "enemyCountToWin": 1, "ground": {"size": [1e30, 1e30]},

@@ -51,6 +51,8 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     play.window.height = options.play.height;
     play.frames = options.play.frames;
     play.screenshot = options.play.screenshot;
+    play.screenshotFrames = options.play.screenshotFrames;
+    play.window.gles = options.play.gles;
     if (options.play.autoplay) {
       player = PlaySetup::MakeAutoPlayer(options.play.scene);
       play.beforeFrame = [&player](engine::World& w) { player->Tick(w); };

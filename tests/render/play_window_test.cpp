@@ -1,18 +1,23 @@
 // The window front end under a virtual X server: synthetic SDL mouse events press the showcase's UI and
-// debug GUI buttons, SDL_QUIT ends the loop, and a crowded scene keeps the 3D pass within its draw-call
-// budget.
+// debug GUI buttons, SDL_QUIT ends the loop, listed frames become screenshots, the same drawing runs on an
+// OpenGL ES context, and a crowded scene keeps the 3D pass within its draw-call budget.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/log/log_capture.h"
+#include "engine/support/temp_dir.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/debug_gui_system.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_driver.h"
 #include "render/play_session.h"
+#include "render/screenshot.h"
 #include "render/showcase/showcase_hud.h"
 #include "render/showcase/showcase_scene.h"
 #include "render/support/virtual_display.h"
@@ -116,6 +121,55 @@ TEST_F(PlayWindowTest, CrowdedSceneStaysWithinTheDrawCallBudget) {
   EXPECT_GE(result.lastFrame.instances, result.lastFrame.meshes);
   EXPECT_GT(result.maxDrawCalls3d, 5);
   EXPECT_LE(result.maxDrawCalls3d, 64);
+}
+
+// Distinct colours over a sample of the image's pixels.
+size_t Colours(const PixelImage& image) {
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i + 2 < image.rgba.size(); i += 4 * 53)
+    colours.insert(static_cast<uint32_t>(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16));
+  return colours.size();
+}
+
+TEST_F(PlayWindowTest, ListedFramesEachWriteAScreenshotAndAFrameNeverReachedFailsTheRun) {
+  REQUIRE_DISPLAY();
+  Open();
+  engine::testing::TempDir dir;
+  options_.screenshot = dir.path() / "shot.png";
+  options_.screenshotFrames = {2, 5};
+  PlayResult result = Play(6);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.screenshotsWritten, 2);
+  for (const char* name : {"shot-2.png", "shot-5.png"}) {
+    std::optional<PixelImage> image = Screenshot::ReadPng(dir.path() / name);
+    ASSERT_TRUE(image) << name;
+    EXPECT_EQ(image->width, options_.window.width);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "shot.png")) << "the listed frames replace the last one";
+
+  options_.screenshotFrames = {3, 40};
+  engine::LogCapture log;
+  result = Play(4);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "shot-3.png"));
+  EXPECT_TRUE(log.Contains("before the screenshot of frame 40"));
+}
+
+TEST_F(PlayWindowTest, TheSceneDrawsOnAnOpenGlEsContext) {
+  REQUIRE_DISPLAY();
+  Open();
+  engine::testing::TempDir dir;
+  options_.window.gles = true;
+  options_.screenshot = dir.path() / "es.png";
+  engine::LogCapture log;
+  PlayResult result = Play(4);
+  ASSERT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(log.Contains("render: OpenGL ES 3.")) << "the context is ES";
+  EXPECT_GT(result.lastFrame.drawCalls3d, 5);
+  EXPECT_GT(result.lastFrame.tentacleSegments, 0);
+  std::optional<PixelImage> image = Screenshot::ReadPng(options_.screenshot);
+  ASSERT_TRUE(image);
+  EXPECT_GT(Colours(*image), 40u) << "the sky, the ground, the creature and the UI, not one flat colour";
 }
 
 }  // namespace

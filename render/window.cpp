@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/log/log.h"
@@ -33,20 +32,6 @@ std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error("render: " + what + ": " + SDL_GetError());
 }
 
-bool EnvironmentSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-// Without a display SDL would fall back to an invisible off-screen window (after the Wayland library has
-// complained about a missing runtime directory); a player gets a plain reason instead.
-void RequireDisplay() {
-  if (EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY") || EnvironmentSet("SDL_VIDEODRIVER"))
-    return;
-  throw std::runtime_error(
-      "render: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
-}
-
 void RequestContext(bool gles) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
@@ -59,7 +44,6 @@ void RequestContext(bool gles) {
 }  // namespace
 
 Window::Window(const WindowOptions& options) : gles_(options.gles) {
-  RequireDisplay();
   // Touches are handled as fingers; the synthetic mouse events SDL makes from them would count twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -1,7 +1,7 @@
 // Window: the SDL2 window with its OpenGL 3.3 core context, or an OpenGL ES 3.0 context as phones have
 // (double-buffered, depth buffer, vsync off: the play loop paces frames itself). Portrait 540 x 960 by
-// default and resizable. Opening fails with std::runtime_error carrying the reason: no display (neither
-// DISPLAY nor WAYLAND_DISPLAY set and no SDL_VIDEODRIVER asked for), or SDL's (no GL 3.3 / ES 3.0).
+// default and resizable. Opening fails with std::runtime_error carrying SDL's reason (no display, no GL 3.3
+// or ES 3.0).
 #pragma once
 
 #include <string>

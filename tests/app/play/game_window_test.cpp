@@ -1,18 +1,22 @@
 // The game in its window under a virtual X server: a synthetic mouse click presses the level's start
-// button, and the real executable, played by the built-in player, writes a screenshot of the level and its
-// HUD.
+// button, the real executable, played by the built-in player, writes a screenshot of the level and its
+// HUD, and a launch without a sound device says so in one line.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/support/temp_dir.h"
@@ -135,6 +139,42 @@ TEST(PlayCommand, AnAutoplayedLevelWritesAScreenshotWithTheHudOverTheGround) {
     difference += std::abs(hud[c] - ground[c]);
   EXPECT_GT(difference, 60) << "HUD " << hud[0] << "," << hud[1] << "," << hud[2] << " ground " << ground[0]
                             << "," << ground[1] << "," << ground[2];
+}
+
+// Every line of a text file.
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+TEST(PlayCommand, AWindowLaunchWithoutASoundDeviceSaysSoInOneLine) {
+  REQUIRE_DISPLAY();
+  const std::filesystem::path vellix = VellixExecutable();
+  ASSERT_TRUE(std::filesystem::exists(vellix)) << "build the vellix executable first: " << vellix;
+  TempDir dir;
+  const std::filesystem::path console = dir.path() / "console.txt";
+  // The sound library's own driver, asked for a device that is not there: it fails as on a machine
+  // without a sound card, and would print its own error lines.
+  const std::string command = "SDL_AUDIODRIVER=alsa AUDIODEV=vellix-no-such-device " + vellix.string() +
+                              " play --scene showcase --frames 3 --data-dir " +
+                              (dir.path() / "data").string() + " > " + console.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "see " << command;
+  std::vector<std::string> aboutSound;
+  for (const std::string& line : Lines(console)) {
+    std::string lower = line;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (lower.find("audio") != std::string::npos || lower.find("sound") != std::string::npos ||
+        lower.find("alsa") != std::string::npos || lower.find("pcm") != std::string::npos)
+      aboutSound.push_back(line);
+  }
+  ASSERT_EQ(aboutSound.size(), 1u) << ::testing::PrintToString(aboutSound);
+  EXPECT_NE(aboutSound[0].find("no audio device: sound off"), std::string::npos) << aboutSound[0];
 }
 
 }  // namespace

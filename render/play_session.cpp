@@ -126,13 +126,24 @@ PlayResult PlaySession::Run() {
   return result;
 }
 
+engine::Vec2 PlaySession::windowSize() const {
+  return {static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)};
+}
+
+bool PlaySession::PressControls(engine::Vec2 windowPoint) {
+  const PauseMenu::Press press = pauseMenu_->PressAt(world_, windowPoint, windowSize());
+  if (press == PauseMenu::Press::Quit) quitRequested_ = true;
+  return press != PauseMenu::Press::Ignored;
+}
+
 bool PlaySession::PollEvents() {
   SDL_Event event;
   bool running = true;
   while (SDL_PollEvent(&event)) {
     imgui_->ProcessEvent(event);
     InputTranslator::Target target{world_.input(), world_.FindSystem<engine::DebugGuiSystem>(), windowWidth_,
-                                   windowHeight_, pauseMenu_->open()};
+                                   windowHeight_,
+                                   [this](engine::Vec2 point) { return PressControls(point); }};
     switch (translator_->Handle(event, target)) {
       case InputTranslator::Action::Quit:
         running = false;
@@ -160,13 +171,12 @@ void PlaySession::Draw() {
 
   imgui_->BeginFrame();
   ImDrawList& background = *ImGui::GetBackgroundDrawList();
-  uiPainter_->Paint(world_, background,
-                    {static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)});
+  uiPainter_->Paint(world_, background, windowSize());
   if (const auto* gui = world_.FindSystem<engine::DebugGuiSystem>()) {
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     debugPainter_->Paint(*gui, background, {mouse.x, mouse.y});
   }
-  if (pauseMenu_->Draw(world_) == PauseMenu::Choice::Quit) quitRequested_ = true;
+  pauseMenu_->Draw(world_, *ImGui::GetForegroundDrawList(), *uiPainter_, windowSize());
   imgui_->EndFrame();
 
   stats_.drawCalls3d = renderer_->drawCalls();

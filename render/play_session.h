@@ -1,8 +1,8 @@
 // PlaySession: a world played in a window. It opens the window, gives the world the SDL audio and haptics
-// back ends, and runs the frame loop: SDL events through the input translator (Escape opens the pause
-// menu), the per-frame hook (the built-in player), World::RunFrame (whose render hook draws the 3D scene,
-// the UI model, the debug GUI and the menu), screenshots (of the last frame, or of listed frames), the
-// swap, and pacing to Time::targetFrameRate().
+// back ends, and runs the frame loop: SDL events through the input translator (the pause button or
+// Escape opens the pause menu), the per-frame hook (the built-in player), World::RunFrame (whose render hook
+// draws the 3D scene, the UI model, the debug GUI and the menu), screenshots (of the last frame, or of listed
+// frames), the swap, and pacing to Time::targetFrameRate().
 //
 //   engine::World world(options);                 // on an OsClock
 //   render::PlaySession session(world, playOptions);  // before the first scene: the screen size is set
@@ -90,6 +90,9 @@ class PlaySession {
 
  private:
   bool PollEvents();
+  /// Offers a press to the pause button and menu; true when they took it.
+  bool PressControls(engine::Vec2 windowPoint);
+  engine::Vec2 windowSize() const;
   void Draw();
   void Capture(const std::filesystem::path& path, PlayResult& result);
   /// Where this frame's screenshot goes; empty for none.

@@ -53,7 +53,7 @@ class InputTranslatorTest : public ::testing::Test {
 
   TestWorld test_;
   InputTranslator translator_;
-  InputTranslator::Target target_{test_.world().input(), nullptr, 540, 960};
+  InputTranslator::Target target_{test_.world().input(), nullptr, 540, 960, {}};
 };
 
 TEST_F(InputTranslatorTest, PointersFlipToABottomLeftOriginAndFingersGetTheirOwnIds) {
@@ -148,12 +148,22 @@ TEST_F(InputTranslatorTest, DebugGuiPressesGoToTheGuiAndNotTheGame) {
   EXPECT_EQ(button.presses, 1);
   EXPECT_TRUE(test_.world().input().pointerDown());
 
-  // While the pause menu owns the pointer nothing new reaches the game.
+  // The window's own controls come before the debug GUI and the game; what they leave goes on.
   Send(Mouse(SDL_MOUSEBUTTONUP, 300, 300));
-  target_.pointerBlocked = true;
+  std::vector<Vec2> offered;
+  target_.controls = [&offered](Vec2 point) {
+    offered.push_back(point);
+    return point.x < 100;
+  };
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, 50, 30));
+  Send(Mouse(SDL_MOUSEBUTTONUP, 50, 30));
+  test_.Step();
+  EXPECT_EQ(button.presses, 1);
+  EXPECT_FALSE(test_.world().input().pointerDown());
   Send(Mouse(SDL_MOUSEBUTTONDOWN, 200, 200));
   test_.Step();
-  EXPECT_FALSE(test_.world().input().pointerDown());
+  EXPECT_TRUE(test_.world().input().pointerDown());
+  EXPECT_EQ(offered, (std::vector<Vec2>{{50, 30}, {200, 200}}));
 }
 
 }  // namespace

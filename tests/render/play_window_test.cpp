@@ -1,6 +1,7 @@
 // The window front end under a virtual X server: synthetic SDL mouse events press the showcase's UI and
-// debug GUI buttons, SDL_QUIT ends the loop, listed frames become screenshots, the same drawing runs on an
-// OpenGL ES context, and a crowded scene keeps the 3D pass within its draw-call budget.
+// debug GUI buttons, the pause button pauses, SDL_QUIT ends the loop, listed frames become screenshots, the
+// same drawing runs on an OpenGL ES context, and a crowded scene keeps the 3D pass within its draw-call
+// budget.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/debug_gui_system.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_driver.h"
+#include "render/pause_menu.h"
 #include "render/play_session.h"
 #include "render/screenshot.h"
 #include "render/showcase/showcase_hud.h"
@@ -94,6 +96,32 @@ TEST_F(PlayWindowTest, MouseClicksPressTheStartButtonAndTheDebugGuiBeforeTheGame
   EXPECT_TRUE(hud->started());
   EXPECT_EQ(hud->shakePresses(), 1);
   EXPECT_FALSE(joystickTouchedByGuiPress);
+}
+
+TEST_F(PlayWindowTest, AClickOnThePauseButtonPausesAndResumeGoesOn) {
+  REQUIRE_DISPLAY();
+  Open();
+  const engine::Vec2 window(static_cast<float>(options_.window.width),
+                            static_cast<float>(options_.window.height));
+  const PauseMenu::Layout layout = PauseMenu::LayoutFor(window);
+  float scaleWhilePaused = -1, scaleAfter = -1;
+  bool gameSawThePress = true;
+  onFrame_ = [&](engine::World& world, int frame) {
+    if (frame == 3) Click((layout.pauseButton.min + layout.pauseButton.max) * 0.5f);
+    if (frame == 6) {
+      scaleWhilePaused = world.time().timeScale();
+      gameSawThePress = world.input().pointerHeld() || world.input().pointerUp() ||
+                        world.FindObjectOfType<engine::Joystick>()->pressed();
+      const PauseMenu::Box& resume = layout.items[static_cast<size_t>(PauseMenu::Item::Resume)];
+      Click((resume.min + resume.max) * 0.5f);
+    }
+    if (frame == 9) scaleAfter = world.time().timeScale();
+  };
+  PlayResult result = Play(10);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(scaleWhilePaused, 0);
+  EXPECT_FALSE(gameSawThePress);
+  EXPECT_EQ(scaleAfter, 1);
 }
 
 TEST_F(PlayWindowTest, QuitEventEndsTheLoopWithStatusZero) {

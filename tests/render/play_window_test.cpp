@@ -30,6 +30,7 @@ namespace {
 
 using engine::testing::TestWorld;
 using testing::Click;
+using testing::PushFinger;
 using testing::PushMouse;
 
 // A showcase world on the virtual clock, played unpaced one 1/60 s frame at a time.
@@ -98,19 +99,23 @@ TEST_F(PlayWindowTest, MouseClicksPressTheStartButtonAndTheDebugGuiBeforeTheGame
   EXPECT_FALSE(joystickTouchedByGuiPress);
 }
 
-TEST_F(PlayWindowTest, AClickOnThePauseButtonPausesAndResumeGoesOn) {
+// At a phone's size a finger tap on the pause button pauses (and the game never feels it); a mouse click
+// on Resume goes on.
+TEST_F(PlayWindowTest, ATapOnThePauseButtonPausesAndResumeGoesOn) {
   REQUIRE_DISPLAY();
   Open();
-  const engine::Vec2 window(static_cast<float>(options_.window.width),
-                            static_cast<float>(options_.window.height));
-  const PauseMenu::Layout layout = PauseMenu::LayoutFor(window);
+  options_.window.width = 720;
+  options_.window.height = 1280;
+  const PauseMenu::Layout layout = PauseMenu::LayoutFor({720, 1280});
   float scaleWhilePaused = -1, scaleAfter = -1;
   bool gameSawThePress = true;
   onFrame_ = [&](engine::World& world, int frame) {
-    if (frame == 3) Click((layout.pauseButton.min + layout.pauseButton.max) * 0.5f);
+    const engine::Vec2 button = (layout.pauseButton.min + layout.pauseButton.max) * 0.5f;
+    if (frame == 3) PushFinger(SDL_FINGERDOWN, {button.x / 720, button.y / 1280});
+    if (frame == 4) PushFinger(SDL_FINGERUP, {button.x / 720, button.y / 1280});
     if (frame == 6) {
       scaleWhilePaused = world.time().timeScale();
-      gameSawThePress = world.input().pointerHeld() || world.input().pointerUp() ||
+      gameSawThePress = world.input().touchCount() > 0 || world.input().pointerUp() ||
                         world.FindObjectOfType<engine::Joystick>()->pressed();
       const PauseMenu::Box& resume = layout.items[static_cast<size_t>(PauseMenu::Item::Resume)];
       Click((resume.min + resume.max) * 0.5f);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/graphics/camera.h"
 #include "engine/log/log_capture.h"
 #include "engine/support/temp_dir.h"
 #include "engine/testing/test_world.h"
@@ -203,6 +204,60 @@ TEST_F(PlayWindowTest, TheSceneDrawsOnAnOpenGlEsContext) {
   std::optional<PixelImage> image = Screenshot::ReadPng(options_.screenshot);
   ASSERT_TRUE(image);
   EXPECT_GT(Colours(*image), 40u) << "the sky, the ground, the creature and the UI, not one flat colour";
+}
+
+// Mean colour of the pixel row `y` (0 at the top).
+engine::Vec3 RowColour(const PixelImage& image, int y) {
+  engine::Vec3 sum(0);
+  for (int x = 0; x < image.width; ++x) {
+    const size_t at =
+        (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+    sum += engine::Vec3(image.rgba[at], image.rgba[at + 1], image.rgba[at + 2]) / 255.0f;
+  }
+  return sum / static_cast<float>(image.width);
+}
+
+// An empty world seen from eye height looking at the horizon: the sky above fades from the horizon colour
+// up to the sky colour, the plain ground below melts into the horizon, and a theme's colours take over.
+TEST(SceneLook, TheSkyFadesUpFromTheHorizonAndTheGroundColourComesFromTheTheme) {
+  REQUIRE_DISPLAY();
+  engine::testing::TempDir dir;
+  SceneRendererSettings theme;
+  theme.groundColor = {0.8f, 0.2f, 0.1f, 1};
+  theme.horizonColor = {0.9f, 0.9f, 0.7f, 1};
+  theme.skyColor = {0.1f, 0.3f, 0.9f, 1};
+  for (const SceneRendererSettings& look : {SceneRendererSettings{}, theme}) {
+    TestWorld test;
+    test.world().scenes().Add("Horizon", [](engine::World& world) {
+      engine::GameObject& eye = world.CreateObject("Camera");
+      eye.SetTag("MainCamera");
+      eye.transform().SetPosition({0, 2, 0});
+      eye.AddComponent<engine::Camera>();
+    });
+    PlayOptions options;
+    options.paced = false;
+    options.frames = 2;
+    options.look = look;
+    options.screenshot = dir.path() / "horizon.png";
+    options.beforeFrame = [&test](engine::World&) { test.clock().Advance(test.frameTime()); };
+    {
+      PlaySession session(test.world(), options);
+      test.LoadScene("Horizon");
+      ASSERT_EQ(session.Run().exitCode, 0);
+    }
+    std::optional<PixelImage> image = Screenshot::ReadPng(options.screenshot);
+    ASSERT_TRUE(image);
+    const engine::Vec3 top = RowColour(*image, 0), horizon = RowColour(*image, image->height / 2 - 2);
+    const engine::Vec3 bottom = RowColour(*image, image->height - 1);
+    const engine::Vec3 sky(look.skyColor.r, look.skyColor.g, look.skyColor.b);
+    const engine::Vec3 far(look.horizonColor.r, look.horizonColor.g, look.horizonColor.b);
+    EXPECT_LT(glm::distance(top, sky), glm::distance(horizon, sky)) << "bluer upward";
+    EXPECT_LT(glm::distance(horizon, far), 0.08f) << "the horizon's colour at eye height";
+    // Near the eye the ground shows its own colour (lit), not the horizon's.
+    const engine::Vec3 ground(look.groundColor.r, look.groundColor.g, look.groundColor.b);
+    EXPECT_LT(glm::distance(glm::normalize(bottom), glm::normalize(ground)), 0.1f)
+        << bottom.x << "," << bottom.y << "," << bottom.z;
+  }
 }
 
 }  // namespace

@@ -92,28 +92,29 @@ void main() {
 }
 )";
 
-// The sky: one triangle over the whole screen at the far plane; each pixel's colour from how far above
-// the horizon its view ray points.
+// The sky: one triangle over the whole screen at the far plane, drawn after the opaque passes so only
+// the pixels nothing covers pay for it; each pixel's colour from how far above the horizon its view ray
+// points. The far point is linear across the screen before its divide, so the vertices give it.
 const char* kSkyVertex = R"(
 layout(location = 0) in vec3 aPosition;
-out vec2 vClip;
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
 void main() {
-  vClip = aPosition.xy;
-  gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+  vFar = uInverseViewProjection * vec4(aPosition.xy, 1.0, 1.0);
+  // A hair inside the far plane, so clipping never takes it.
+  gl_Position = vec4(aPosition.xy, 0.999999, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(
-uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
-in vec2 vClip;
+in vec4 vFar;
 out vec4 fragColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-  vec3 ray = normalize(far.xyz / far.w - uEye);
+  vec3 ray = normalize(vFar.xyz / vFar.w - uEye);
   vec3 above = mix(uHorizonColor, uSkyColor, smoothstep(0.0, 0.55, ray.y));
   vec3 below = mix(uHorizonColor, uGroundColor, smoothstep(0.0, -0.2, ray.y));
   fragColor = vec4(ray.y >= 0.0 ? above : below, 1.0);
@@ -235,14 +236,16 @@ void SceneRenderer::Draw(const SceneFrame& frame, int viewportWidth, int viewpor
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
 
-  glDisable(GL_DEPTH_TEST);
-  if (settings_.drawSky) DrawSky(frame);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   if (settings_.drawGround) DrawGround(frame);
   DrawPass(frame, RenderPass::Opaque);
   DrawTubes(frame, false);
   DrawPass(frame, RenderPass::Emissive);
+  // At the far plane: it fills only what is still at the cleared depth.
+  glDepthMask(GL_FALSE);
+  if (settings_.drawSky) DrawSky(frame);
+  glDepthMask(GL_TRUE);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

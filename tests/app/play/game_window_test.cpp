@@ -107,18 +107,26 @@ std::filesystem::path VellixExecutable() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "vellix";
 }
 
+// Runs `<environment> vellix play <arguments>` with its data in <dir>/data and its console in
+// <dir>/console.txt; the exit status, or -1 when it did not exit by itself.
+int RunPlay(const std::string& environment, const std::string& arguments, const std::filesystem::path& dir) {
+  const std::filesystem::path vellix = VellixExecutable();
+  if (!std::filesystem::exists(vellix)) {
+    ADD_FAILURE() << "build the vellix executable first: " << vellix;
+    return -1;
+  }
+  const std::string command = environment + " " + vellix.string() + " play " + arguments + " --data-dir " +
+                              (dir / "data").string() + " > " + (dir / "console.txt").string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(PlayCommand, AnAutoplayedLevelWritesAScreenshotWithTheHudOverTheGround) {
   REQUIRE_DISPLAY();
-  const std::filesystem::path vellix = VellixExecutable();
-  ASSERT_TRUE(std::filesystem::exists(vellix)) << "build the vellix executable first: " << vellix;
   TempDir dir;
   const std::filesystem::path shot = dir.path() / "shot.png";
-  const std::string command = vellix.string() + " play --autoplay --frames 300 --screenshot " +
-                              shot.string() + " --data-dir " + (dir.path() / "data").string() + " > " +
-                              (dir.path() / "out.txt").string() + " 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "see " << command;
+  ASSERT_EQ(RunPlay("", "--autoplay --frames 300 --screenshot " + shot.string(), dir.path()), 0)
+      << "see " << dir.path() / "console.txt";
 
   std::optional<PixelImage> image = Screenshot::ReadPng(shot);
   ASSERT_TRUE(image);
@@ -152,20 +160,14 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 
 TEST(PlayCommand, AWindowLaunchWithoutASoundDeviceSaysSoInOneLine) {
   REQUIRE_DISPLAY();
-  const std::filesystem::path vellix = VellixExecutable();
-  ASSERT_TRUE(std::filesystem::exists(vellix)) << "build the vellix executable first: " << vellix;
   TempDir dir;
-  const std::filesystem::path console = dir.path() / "console.txt";
   // The sound library's own driver, asked for a device that is not there: it fails as on a machine
   // without a sound card, and would print its own error lines.
-  const std::string command = "SDL_AUDIODRIVER=alsa AUDIODEV=vellix-no-such-device " + vellix.string() +
-                              " play --scene showcase --frames 3 --data-dir " +
-                              (dir.path() / "data").string() + " > " + console.string() + " 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "see " << command;
+  ASSERT_EQ(RunPlay("SDL_AUDIODRIVER=alsa AUDIODEV=vellix-no-such-device", "--scene showcase --frames 3",
+                    dir.path()),
+            0);
   std::vector<std::string> aboutSound;
-  for (const std::string& line : Lines(console)) {
+  for (const std::string& line : Lines(dir.path() / "console.txt")) {
     std::string lower = line;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });

@@ -1,10 +1,10 @@
 // SceneRenderer: draws a SceneFrame with OpenGL 3.3 or OpenGL ES 3.0: an endless plain ground around the
 // level, every batch of the opaque, emissive and transparent passes as one instanced draw call each, the
 // tentacle tubes as one call per material, a sky gradient behind whatever is left uncovered, shadow blobs,
-// then the particles as camera-facing sprites in one call. So the 3D pass takes at most 3 + 21 + 1 draw calls plus one per
-// tentacle material, whatever the number of objects. Lighting: one directional light, a sky/ground
-// hemispheric ambient and a soft distance fog toward the horizon colour, so depth reads at a glance and
-// the ground melts into the sky.
+// then the particles as camera-facing sprites in one call. So the 3D pass takes at most 3 + 21 + 1 draw calls
+// plus one per tentacle material, whatever the number of objects. Lighting: one directional light, a
+// sky/ground hemispheric ambient and a soft distance fog toward the horizon colour, so depth reads at a
+// glance and the ground melts into the sky.
 //
 //   SceneRenderer renderer;                  // with the window's GL context current
 //   renderer.Draw(frame, drawableWidth, drawableHeight);

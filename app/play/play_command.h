@@ -31,7 +31,8 @@ class PlayCommand {
   };
 
   static Outcome Run(const Options& options, std::ostream& err);
-  /// One closing line: frames played, the last frame's 3D draw calls and instances, the mean frame time.
+  /// One closing line: frames played, the last frame's 3D draw calls and instances, the most draw calls of
+  /// any frame, the mean frame time.
   static void PrintSummary(const Outcome& outcome, std::ostream& out);
 };
 

@@ -16,6 +16,7 @@
 #include "game/scenes/helicopter_detector_rig.h"
 #include "game/scenes/level_bounds.h"
 #include "game/scenes/level_services.h"
+#include "game/scenes/scenery_builder.h"
 #include "game/spawning/enemy_spawner.h"
 #include "game/spawning/spawners_manager.h"
 #include "game/spawning/start_spawner.h"
@@ -146,9 +147,10 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
   options.hud = true;
   for (const std::string& name : level.pools)
     options.pooled.push_back(KindTemplate(content, *content.FindKind(name)));
-  options.scenery = [&level](engine::World& scene) {
+  options.scenery = [&level, &content](engine::World& scene) {
     BuildSun(scene);
     BuildGround(scene, level);
+    SceneryBuilder::Build(scene, content.scenery, level);
   };
   LevelServices services = LevelServices::Build(world, options);
   const Hud& hud = services.hud;

@@ -49,15 +49,15 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     if (options.play.autoplay) player = PlaySetup::MakeAutoPlayer(options.play.scene);
     // Each level's theme colours the sky, fog and surround once its scene is in.
     LevelLookFeed looks(play.look);
-    render::PlaySession* session = nullptr;
+    render::PlaySession* shown = nullptr;
     play.beforeFrame = [&](engine::World& w) {
-      if (session) looks.Apply(w, *session);
+      if (shown) looks.Apply(w, *shown);
       if (player) player->Tick(w);
     };
     try {
       // The window first: the scene is laid out for its size.
       render::PlaySession window(world, std::move(play));
-      session = &window;
+      shown = &window;
       world.LoadSceneNow(*scene);
       outcome.result = window.Run();
     } catch (const std::runtime_error& error) {

@@ -13,7 +13,7 @@ class CameraFraming : public engine::Component {
   /// The vertical field of view on a landscape screen, degrees. [Limit: 1..179]
   float landscapeFieldOfView = 60;
   /// [Limit: landscapeFieldOfView..179]
-  float maxFieldOfView = 100;
+  float maxFieldOfView = 80;
 
   /// The vertical field of view for a screen of this width / height.
   static float FieldOfViewFor(float aspect, float landscapeFieldOfView, float maxFieldOfView);

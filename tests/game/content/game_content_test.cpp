@@ -62,7 +62,7 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
     const char* message;
   };
   const Case cases[] = {
-      {{{kPark, "\"enemyCountToWin\": 12", "\"enemyCountToWin\": -3"}},
+      {{{kPark, "\"enemyCountToWin\": 15", "\"enemyCountToWin\": -3"}},
        "levels/Park_01.json: $.enemyCountToWin: expected a whole number in [1, 100000], got -3"},
       {{{kPark, "\"spawnPeriod\": 0.8", "\"spawnPeriod\": \"soon\""}},
        "levels/Park_01.json: $.enemySpawners[0].spawnPeriod: expected a number in [0.01, 600], got \"soon\""},
@@ -162,11 +162,11 @@ TEST(GameContent, HostileContentIsRejectedAtItsPath) {
        "levels/Park_01.json: $.creature.position: expected a point on the ground (|x| <= 30, |z| <= 30, 0 <= "
        "y <= "
        "0.5), got [0,40,0]"},
-      {{{kPark, "\"maxEnemyCount\": 16", "\"maxEnemyCount\": 0"}, {kPark, "\"count\": 14", "\"count\": 11"}},
+      {{{kPark, "\"maxEnemyCount\": 16", "\"maxEnemyCount\": 0"}},
        "levels/Park_01.json: $.enemyCountToWin: expected a quota the level can reach: an enemy spawner that "
        "runs "
        "with maxEnemyCount >= 1, or start spawners and placed enemies that add up to enemyCountToWin, got "
-       "12"},
+       "15"},
       {{{"levels/Harbour_Bonus.json", "\"count\": 10", "\"count\": 500"},
         {"levels/Harbour_Bonus.json", "\"count\": 6", "\"count\": 500"}},
        "levels/Harbour_Bonus.json: $.startSpawners: expected start counts, maxEnemyCount and placed enemies "

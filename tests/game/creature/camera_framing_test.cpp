@@ -37,8 +37,8 @@ TEST(CameraFraming, TheCameraFollowsTheScreenShape) {
   object.AddComponent<CameraFraming>();
   test.world().input().SetScreenSize(720, 1280);
   test.Step(1);
-  EXPECT_NEAR(camera.fieldOfView(), CameraFraming::FieldOfViewFor(720 / 1280.0f, 60, 100), 0.01f);
-  EXPECT_GT(camera.fieldOfView(), 90);
+  EXPECT_NEAR(camera.fieldOfView(), CameraFraming::FieldOfViewFor(720 / 1280.0f, 60, 80), 0.01f);
+  EXPECT_GT(camera.fieldOfView(), 75);
   test.world().input().SetScreenSize(1280, 720);
   test.Step(1);
   EXPECT_NEAR(camera.fieldOfView(), 60, 0.01f);

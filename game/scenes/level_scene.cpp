@@ -10,10 +10,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/joystick.h"
 #include "game/content/game_content.h"
+#include "game/creature/health.h"
 #include "game/framework/finish.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/helicopter_detector_rig.h"
+#include "game/scenes/hit_flash_rig.h"
 #include "game/scenes/level_bounds.h"
 #include "game/scenes/level_services.h"
 #include "game/scenes/scenery_builder.h"
@@ -157,6 +159,7 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
   CreatureRig rig =
       CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get(), content.looks.creature);
   BuildHider(world, hud, rig);
+  if (hud.canvas && rig.health) HitFlashRig::Build(world, *hud.canvas, *rig.health);
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
   bounds.held = rig.root->transform();
   bounds.halfSize = level.groundSize * 0.5f;

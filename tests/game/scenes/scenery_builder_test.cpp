@@ -17,6 +17,7 @@
 #include "game/content/game_content.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/level_look.h"
+#include "game/ui/hud/hit_flash.h"
 #include "shipped_content.h"
 
 namespace game {
@@ -97,7 +98,7 @@ TEST(SceneryScatter, AFullGroundGivesFewerSpotsRatherThanOverlaps) {
     EXPECT_GE(std::hypot(spot.position.x, spot.position.z), 4.5f + 0.5f * std::hypot(6.0f, 6.0f));
 }
 
-TEST(LevelArt, ObstaclePropsBlockTheWayDecorationDoesNotAndTheThemeColoursTheScene) {
+TEST(LevelArt, ObstaclePropsBlockTheWayDecorationDoesNotTheThemeColoursTheSceneAndHitsFlash) {
   auto content = testing::ShippedContent();
   engine::testing::TestWorld test;
   GameScenes::Register(test.world().scenes(), content);
@@ -132,6 +133,12 @@ TEST(LevelArt, ObstaclePropsBlockTheWayDecorationDoesNotAndTheThemeColoursTheSce
   EXPECT_EQ(look->sky, park.sky);
   EXPECT_EQ(look->surround, park.surround);
   EXPECT_EQ(look->fogEnd, park.fogEnd);
+
+  // Hits flash along the screen's edges.
+  HitFlash* flash = test.world().FindObjectOfType<HitFlash>();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_TRUE(flash->health);
+  EXPECT_EQ(flash->edges.size(), 4u);
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
                   "Game seconds one try may take; a try that neither wins nor loses by then fails the run")
       ->capture_default_str()
       ->check(PositiveSeconds());
+  sim->add_option("--threads", result.sim.threads,
+                  "Threads that move the enemies (0: the default); the output is the same for any count")
+      ->capture_default_str()
+      ->check(WholeNumber(0, 64));
   CLI::App* demo = cli.add_subcommand(
       "demo", "Play the framework demo headless: a stand-in player wins three levels in a row");
   CLI::App* play = cli.add_subcommand("play", "Play in a window (the default when a display is present)");

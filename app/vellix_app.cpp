@@ -36,6 +36,7 @@ int RunSim(const CommandLine& commandLine, const std::filesystem::path& dataDir)
   options.levels = commandLine.sim.levels;
   options.maxGameSeconds = commandLine.sim.maxGameSeconds;
   options.maxTrySeconds = commandLine.sim.maxTrySeconds;
+  options.threads = commandLine.sim.threads;
   return SimCommand::Run(options, std::cout, std::cerr);
 }
 

@@ -147,35 +147,15 @@ void SceneCollector::CollectTentacle(const engine::TailChain& chain, double time
   std::vector<Vec3> spine;
   std::vector<float> radii;
   engine::Material material{"Tentacle", settings_.tentacleColor, false};
-  const auto* first = bones.front()->gameObject().GetComponent<engine::MeshRenderer>();
-  if (first) {
-    // The bones' own capsules give the thickness and the look; each spans its bone.
-    for (const auto& bone : bones) {
-      const auto* part = bone->gameObject().GetComponent<engine::MeshRenderer>();
-      const Vec3 scale = bone->lossyScale();
-      const float width =
-          part ? part->size().x * (std::abs(scale.x) + std::abs(scale.z)) * 0.5f : radii.back() * 2;
-      spine.push_back(bone->position());
-      radii.push_back(width * 0.5f);
-      if (part) tentacleParts.insert(part);
-    }
-    if (const auto* last = bones.back()->gameObject().GetComponent<engine::MeshRenderer>()) {
-      spine.push_back(bones.back()->TransformPoint(last->offset() + Vec3(0, last->size().y * 0.5f, 0)));
-      radii.push_back(radii.back());
-    }
+  if (const auto* first = bones.front()->gameObject().GetComponent<engine::MeshRenderer>()) {
+    SpineAlongBoneCapsules(chain, spine, radii, tentacleParts);
     if (!first->enabled()) return;
     material = first->material();
   } else {
+    SpineFromSettings(chain, spine, radii);
     if (const auto* body = chain.gameObject().GetComponentInParent<engine::MeshRenderer>();
         body && body->enabled())
       material.color = body->material().color;
-    const Vec3 rootScale = bones.front()->lossyScale();
-    const float rootWidth = settings_.tentacleWidth * (std::abs(rootScale.x) + std::abs(rootScale.z)) * 0.5f;
-    for (size_t i = 0; i < bones.size(); ++i) {
-      const float along = static_cast<float>(i) / static_cast<float>(bones.size() - 1);
-      spine.push_back(bones[i]->position());
-      radii.push_back(0.5f * rootWidth * engine::math::Lerp(1.0f, settings_.tipWidthShare, along));
-    }
   }
   float length = 0;
   for (size_t i = 1; i < spine.size(); ++i)
@@ -185,6 +165,38 @@ void SceneCollector::CollectTentacle(const engine::TailChain& chain, double time
   Sway(spine, settings_.swayShare * length * rest, settings_.swayFrequency, chain.wavePhase(), time);
   TentacleTube::Append(spine, radii, frame.tubeBatch(material.color, material.emissive).mesh);
   frame.tentacleSegments += static_cast<int>(spine.size()) - 1;
+}
+
+void SceneCollector::SpineAlongBoneCapsules(const engine::TailChain& chain, std::vector<Vec3>& spine,
+                                            std::vector<float>& radii, RendererSet& tentacleParts) {
+  for (const auto& bone : chain.bones()) {
+    const auto* part = bone->gameObject().GetComponent<engine::MeshRenderer>();
+    const Vec3 scale = bone->lossyScale();
+    // A bone without a capsule keeps the thickness of the one before.
+    const float radius =
+        part ? 0.25f * part->size().x * (std::abs(scale.x) + std::abs(scale.z)) : radii.back();
+    spine.push_back(bone->position());
+    radii.push_back(radius);
+    if (part) tentacleParts.insert(part);
+  }
+  // On to the far end of the last capsule, which spans the last bone.
+  const engine::Transform& tip = *chain.bones().back();
+  if (const auto* last = tip.gameObject().GetComponent<engine::MeshRenderer>()) {
+    spine.push_back(tip.TransformPoint(last->offset() + Vec3(0, last->size().y * 0.5f, 0)));
+    radii.push_back(radii.back());
+  }
+}
+
+void SceneCollector::SpineFromSettings(const engine::TailChain& chain, std::vector<Vec3>& spine,
+                                       std::vector<float>& radii) const {
+  const auto& bones = chain.bones();
+  const Vec3 rootScale = bones.front()->lossyScale();
+  const float rootWidth = settings_.tentacleWidth * (std::abs(rootScale.x) + std::abs(rootScale.z)) * 0.5f;
+  for (size_t i = 0; i < bones.size(); ++i) {
+    const float along = static_cast<float>(i) / static_cast<float>(bones.size() - 1);
+    spine.push_back(bones[i]->position());
+    radii.push_back(0.5f * rootWidth * engine::math::Lerp(1.0f, settings_.tipWidthShare, along));
+  }
 }
 
 void SceneCollector::CollectParticles(const engine::World& world, SceneFrame& frame) const {

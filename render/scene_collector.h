@@ -75,6 +75,12 @@ class SceneCollector {
   void CollectTentacles(const engine::World& world, RendererSet& tentacleParts, SceneFrame& frame) const;
   void CollectTentacle(const engine::TailChain& chain, double time, RendererSet& tentacleParts,
                        SceneFrame& frame) const;
+  /// The spine and radii of a chain whose bones carry capsules (noted in `tentacleParts`).
+  static void SpineAlongBoneCapsules(const engine::TailChain& chain, std::vector<engine::Vec3>& spine,
+                                     std::vector<float>& radii, RendererSet& tentacleParts);
+  /// The spine and radii of a bare chain, as thick as the settings say.
+  void SpineFromSettings(const engine::TailChain& chain, std::vector<engine::Vec3>& spine,
+                         std::vector<float>& radii) const;
   void CollectParticles(const engine::World& world, SceneFrame& frame) const;
   void AddShadow(const glm::mat4& model, SceneFrame& frame) const;
   static void SortTransparent(SceneFrame& frame);

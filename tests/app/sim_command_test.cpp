@@ -61,6 +61,20 @@ TEST_F(SimCommandTest, TheSameSeedPlaysTheSameGameAndProgressCarriesOver) {
   EXPECT_EQ(next.out.find("try 1: level 1 Park_01"), std::string::npos) << next.out;
 }
 
+TEST_F(SimCommandTest, TheThreadCountChangesNothingThePlayerSees) {
+  SimCommand::Options options;
+  options.tries = 2;
+  std::string lines;
+  for (int threads : {1, 2, 4}) {
+    options.threads = threads;
+    options.dataDir = Fresh("threads-" + std::to_string(threads));
+    Run run = Sim(options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (lines.empty()) lines = run.out;
+    EXPECT_EQ(run.out, lines) << threads << " threads";
+  }
+}
+
 TEST_F(SimCommandTest, BadContentStopsBeforeAnyTryWithStatusTwo) {
   fs::path content = Fresh("content");
   fs::copy(game::GameContent::BuiltInDirectory(), content, fs::copy_options::recursive);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/command_session.h"
+#include "app/play/ad_overlay_setup.h"
 #include "app/play/level_look_feed.h"
 #include "app/play/play_setup.h"
 #include "engine/core/world.h"
@@ -46,6 +47,7 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     play.screenshot = options.play.screenshot;
     play.screenshotFrames = options.play.screenshotFrames;
     play.window.gles = options.play.gles;
+    play.adverts = AdOverlaySetup::For(*content);
     if (options.play.autoplay) player = PlaySetup::MakeAutoPlayer(options.play.scene);
     // Each level's theme colours the sky, fog and surround once its scene is in.
     LevelLookFeed looks(play.look);

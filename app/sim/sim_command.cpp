@@ -14,6 +14,7 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/time/virtual_clock.h"
+#include "game/ads/ads_switch.h"
 #include "game/autoplay/built_in_player.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
@@ -122,6 +123,7 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
   {
     engine::World world(session->TakeWorldOptions());
     world.System<engine::NavMesh>().SetWorkerThreads(options.threads);
+    world.System<game::AdsSwitch>().on = options.adsOn;
     GameSetup::Prepare(world, content, options.dataDir);
     world.LoadSceneNow(GameSetup::LaunchScene());
 

@@ -225,7 +225,8 @@ void AdMediation::Show(AdFormat format, std::string_view adUnitId, std::string_v
     return;
   }
   unit.state = AdUnitState::Showing;
-  active_ = ActiveFullScreenAd{unit.ad, world_.time().realtimeSinceStartup(), ++impressions_};
+  active_ = ActiveFullScreenAd{unit.ad, world_.time().realtimeSinceStartup(), ++impressions_,
+                               std::max(0.0, settings_.format(format).playSeconds)};
   // Handlers may answer the advert at once; keep a copy so later raises do not read a cleared slot.
   const AdInfo ad = unit.ad;
   const uint64_t impression = active_->impression;

@@ -111,7 +111,7 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
       {{{kPark, "\"at\": [2.6, 0, 7]", "\"at\": [2.6, 0, 70]"}},
        "levels/Park_01.json: $.props[0].at: expected a point on the ground (|x| <= 30, |z| <= 30, 0 <= y <= "
        "50), got [2.6,0,70]"},
-      {{{"scenery.json", "{\"prop\": \"tree\", \"count\": 26", "{\"prop\": \"oak\", \"count\": 26"}},
+      {{{"scenery.json", "{\"prop\": \"tree\", \"count\": 14", "{\"prop\": \"oak\", \"count\": 14"}},
        "scenery.json: $.themes[0].scatter[0].prop: expected the name of a prop in this file's props, got "
        "\"oak\""},
       {{{"scenery.json", "\"fogStart\": 45, \"fogEnd\": 160", "\"fogStart\": 45, \"fogEnd\": 30"}},

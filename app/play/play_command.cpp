@@ -8,6 +8,7 @@
 
 #include "app/command_session.h"
 #include "app/play/ad_overlay_setup.h"
+#include "app/play/level_look_feed.h"
 #include "app/play/play_setup.h"
 #include "engine/core/world.h"
 #include "engine/time/os_clock.h"
@@ -47,13 +48,18 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     play.screenshotFrames = options.play.screenshotFrames;
     play.window.gles = options.play.gles;
     play.adverts = AdOverlaySetup::For(*content);
-    if (options.play.autoplay) {
-      player = PlaySetup::MakeAutoPlayer(options.play.scene);
-      play.beforeFrame = [&player](engine::World& w) { player->Tick(w); };
-    }
+    if (options.play.autoplay) player = PlaySetup::MakeAutoPlayer(options.play.scene);
+    // Each level's theme colours the sky, fog and surround once its scene is in.
+    LevelLookFeed looks(play.look);
+    render::PlaySession* shown = nullptr;
+    play.beforeFrame = [&](engine::World& w) {
+      if (shown) looks.Apply(w, *shown);
+      if (player) player->Tick(w);
+    };
     try {
       // The window first: the scene is laid out for its size.
       render::PlaySession window(world, std::move(play));
+      shown = &window;
       world.LoadSceneNow(*scene);
       outcome.result = window.Run();
     } catch (const std::runtime_error& error) {

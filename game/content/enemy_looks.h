@@ -4,6 +4,9 @@
 //   Draw(root, looks.soldier.helmet, settings.name + "Helmet", settings.color);
 #pragma once
 
+#include <vector>
+
+#include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "game/content/part_look.h"
 
@@ -13,10 +16,25 @@ struct EnemyLooks {
   /// Civilians, soldiers, melee fighters and paratroopers.
   struct Person {
     PartLook body, head;
+    /// The right leg and arm, `at` the hip and shoulder they swing about; the left ones mirror them.
+    /// Civilians with a ragdoll draw its arms instead.
+    PartLook leg, arm;
+    /// The walk cycle: degrees at full speed, metres per stride. [Limit: kSwing, kStride]
+    float swing = 35;
+    float stride = 1.6f;
+    static constexpr Limit kSwing{0, 90};
+    static constexpr Limit kStride{0.1f, 10};
+  };
+  /// What a civilian wears: its shirt (body and arms) and trousers (legs).
+  struct Outfit {
+    engine::Color shirt, trousers;
   };
   struct Civilian {
     /// The right arm; the left one is its mirror image.
     PartLook arm;
+    /// Worn in turn by the civilians of kinds that wear outfits. [Limit: at most kMaxOutfits]
+    std::vector<Outfit> outfits;
+    static constexpr size_t kMaxOutfits = 32;
   };
   struct Soldier {
     PartLook helmet;

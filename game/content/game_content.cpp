@@ -68,6 +68,7 @@ void ReadCivilian(const ContentReader& in, CivilianSettings& s) {
   s.destroyDistance = in.Number("destroyDistance", s.destroyDistance, CivilianSettings::kDestroyDistance);
   s.chaoticMovement = in.Bool("chaoticMovement", s.chaoticMovement);
   s.ragdoll = in.Bool("ragdoll", s.ragdoll);
+  s.outfits = in.Bool("outfits", s.outfits);
 }
 
 void ReadSoldier(const ContentReader& in, SoldierSettings& s, bool heavy) {
@@ -277,8 +278,33 @@ void ReadPlaced(const ContentReader& in, const Ground& ground, const std::vector
   }
 }
 
+void ReadDressing(const ContentReader& in, const Ground& ground, const Scenery& scenery,
+                  LevelContent& level) {
+  level.theme = in.String("theme", "");
+  if (!level.theme.empty() && !scenery.FindTheme(level.theme))
+    in.Fail("theme", "the name of a theme in scenery.json");
+  for (const ContentReader& entry : in.OptionalArray("patches", LevelContent::kMaxPatches)) {
+    GroundPatchContent patch;
+    patch.center = ground.Position(entry, "center", ObstacleContent::kHeight.max);
+    patch.size = entry.Vector2("size", ObstacleContent::kSize);
+    patch.yaw = entry.Number("yaw", patch.yaw, kYaw);
+    patch.color = entry.ColorValue("color");
+    level.patches.push_back(patch);
+  }
+  for (const ContentReader& entry : in.OptionalArray("props", LevelContent::kMaxProps)) {
+    PropPlacementContent prop;
+    prop.prop = entry.String("prop");
+    if (!scenery.FindProp(prop.prop)) entry.Fail("prop", "the name of a prop in scenery.json");
+    prop.position = ground.Position(entry, "at", ObstacleContent::kHeight.max);
+    prop.yaw = entry.Number("yaw", prop.yaw, kYaw);
+    prop.scale = entry.Number("scale", prop.scale, PropPlacementContent::kScale);
+    level.props.push_back(prop);
+  }
+}
+
 LevelContent ReadLevel(const ContentReader& in, const std::string& sceneName,
-                       const CreatureSettings& creature, const std::vector<EnemyKindContent>& kinds) {
+                       const CreatureSettings& creature, const std::vector<EnemyKindContent>& kinds,
+                       const Scenery& scenery) {
   LevelContent level;
   level.sceneName = in.String("sceneName");
   if (level.sceneName != sceneName)
@@ -314,6 +340,7 @@ LevelContent ReadLevel(const ContentReader& in, const std::string& sceneName,
   }
   ReadSpawners(in, level);
   ReadPlaced(in, ground, kinds, level);
+  ReadDressing(in, ground, scenery, level);
   if (auto finish = in.OptionalChild("finishLine")) {
     FinishLineContent line;
     line.center = ground.Position(*finish, "center", ObstacleContent::kHeight.max);
@@ -408,6 +435,8 @@ GameContent GameContent::Load(const std::filesystem::path& directory) {
                           [&](const ContentReader& file) { content.enemyKinds = ReadKinds(file); });
   ContentReader::ReadFile(directory, kLooksFile,
                           [&](const ContentReader& file) { content.looks = Looks::Read(file); });
+  ContentReader::ReadFile(directory, kSceneryFile,
+                          [&](const ContentReader& file) { content.scenery = Scenery::Read(file); });
   ContentReader::ReadFile(directory, "levels_queue.json", [&](const ContentReader& file) {
     content.queue = ReadQueue(file, directory, content);
   });
@@ -419,7 +448,8 @@ GameContent GameContent::Load(const std::filesystem::path& directory) {
       [&](const ContentReader& file) { content.skins = ProgressionContent::ReadSkins(file); });
   for (const PlayableLevel& entry : content.queue->levels) {
     ContentReader::ReadFile(directory, LevelFile(entry.sceneName), [&](const ContentReader& file) {
-      content.levels.push_back(ReadLevel(file, entry.sceneName, content.creature, content.enemyKinds));
+      content.levels.push_back(
+          ReadLevel(file, entry.sceneName, content.creature, content.enemyKinds, content.scenery));
     });
   }
   content.publisher = PublisherContent::Load(directory);

@@ -6,6 +6,7 @@
 //   levels_queue.json   the level queue, its load order and whether bonus levels count
 //   enemies.json        the enemy kinds
 //   looks.json          how each enemy type, the wreck, the bullet and the creature look, part by part
+//   scenery.json        the props levels are dressed with and the themes (sky, fog, scattered props)
 //   levels/<scene>.json one file per level scene of the queue
 //   upgrades.json, skins.json  the price tables of the upgrades and the skin shop
 //   publisher/          the publisher SDK's configuration and language table (PublisherContent)
@@ -23,6 +24,7 @@
 #include "game/content/enemy_kind_content.h"
 #include "game/content/level_content.h"
 #include "game/content/looks.h"
+#include "game/content/scenery.h"
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
 #include "game/publisher_sdk/publisher_assets.h"
@@ -42,6 +44,7 @@ struct GameContent {
   std::vector<LevelContent> levels;
   std::vector<EnemyKindContent> enemyKinds;
   Looks looks;
+  Scenery scenery;
   CreatureSettings creature;
   EconomySettings economy;
   /// The upgrade tracks' price tables (upgrades.json) and the skin shop's table (skins.json).
@@ -50,6 +53,7 @@ struct GameContent {
   Quorvel::Tessel::PublisherAssets publisher;
 
   static constexpr const char* kLooksFile = "looks.json";
+  static constexpr const char* kSceneryFile = "scenery.json";
 
   const LevelContent* FindLevel(std::string_view sceneName) const;
   const EnemyKindContent* FindKind(std::string_view name) const;

@@ -47,6 +47,28 @@ struct PlacedEnemyContent {
   float yaw = 0;  ///< [Limit: kYaw]
 };
 
+/// A stretch of another ground material on the level's ground: a path, a road marking, water, a quay.
+/// Later patches lie over earlier ones.
+struct GroundPatchContent {
+  /// x and z within the ground (y is ignored).
+  engine::Vec3 center{0};
+  /// Width (x) and depth (z) before the turn. [Limit: ObstacleContent::kSize]
+  engine::Vec2 size{1, 1};
+  float yaw = 0;  ///< [Limit: kYaw]
+  engine::Color color{0.5f, 0.5f, 0.5f, 1};
+};
+
+/// A prop of scenery.json placed by hand.
+struct PropPlacementContent {
+  std::string prop;
+  /// On the ground: x and z within the ground, y in ObstacleContent::kHeight.
+  engine::Vec3 position{0};
+  float yaw = 0;  ///< [Limit: kYaw]
+  /// Uniform. [Limit: kScale]
+  float scale = 1;
+  static constexpr Limit kScale{0.1f, 10};
+};
+
 struct FinishLineContent {
   /// x and z within the ground, y in ObstacleContent::kHeight.
   engine::Vec3 center{0};
@@ -88,6 +110,14 @@ struct LevelContent {
   std::vector<PlacedEnemyContent> placed;
   static constexpr size_t kMaxPlaced = 100;
   std::optional<FinishLineContent> finishLine;
+  /// The name of a theme in scenery.json; empty for the plain look.
+  std::string theme;
+  /// [Limit: at most kMaxPatches]
+  std::vector<GroundPatchContent> patches;
+  static constexpr size_t kMaxPatches = 64;
+  /// [Limit: at most kMaxProps]
+  std::vector<PropPlacementContent> props;
+  static constexpr size_t kMaxProps = 200;
 
   /// The start spawners' counts, the enemy spawners' maxEnemyCount and the placed enemies together.
   static constexpr int kMaxEnemiesInPlay = 1000;

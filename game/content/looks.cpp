@@ -15,11 +15,12 @@ enum class Colour { OwnOnly, OwnOrKind };
 
 PartLook ReadPart(const ContentReader& in, Colour colour) {
   PartLook part;
-  std::string shape = in.Choice("shape", {"box", "sphere", "capsule", "cylinder"});
-  part.shape = shape == "box"       ? PrimitiveShape::Box
-               : shape == "sphere"  ? PrimitiveShape::Sphere
-               : shape == "capsule" ? PrimitiveShape::Capsule
-                                    : PrimitiveShape::Cylinder;
+  std::string shape = in.Choice("shape", {"box", "sphere", "capsule", "cylinder", "cone"});
+  part.shape = shape == "box"        ? PrimitiveShape::Box
+               : shape == "sphere"   ? PrimitiveShape::Sphere
+               : shape == "capsule"  ? PrimitiveShape::Capsule
+               : shape == "cylinder" ? PrimitiveShape::Cylinder
+                                     : PrimitiveShape::Cone;
   part.size = in.Vector3("size", PartLook::kSize);
   part.offset = in.Vector3("offset", part.offset, PartLook::kPlacement);
   part.at = in.Vector3("at", part.at, PartLook::kPlacement);
@@ -41,8 +42,18 @@ PartLook Part(const ContentReader& look, const char* name, Colour colour = Colou
 EnemyLooks ReadEnemies(const ContentReader& file) {
   EnemyLooks looks;
   ContentReader person = file.Child("person");
-  looks.person = {Part(person, "body"), Part(person, "head")};
-  looks.civilian.arm = Part(file.Child("civilian"), "arm");
+  looks.person.body = Part(person, "body");
+  looks.person.head = Part(person, "head");
+  looks.person.leg = Part(person, "leg");
+  looks.person.arm = Part(person, "arm");
+  ContentReader walk = person.Child("walk");
+  looks.person.swing = walk.Number("swing", EnemyLooks::Person::kSwing.min, EnemyLooks::Person::kSwing.max);
+  looks.person.stride =
+      walk.Number("stride", EnemyLooks::Person::kStride.min, EnemyLooks::Person::kStride.max);
+  ContentReader civilian = file.Child("civilian");
+  looks.civilian.arm = Part(civilian, "arm");
+  for (const ContentReader& outfit : civilian.OptionalArray("outfits", EnemyLooks::Civilian::kMaxOutfits))
+    looks.civilian.outfits.push_back({outfit.ColorValue("shirt"), outfit.ColorValue("trousers")});
   ContentReader soldier = file.Child("soldier");
   looks.soldier.helmet = Part(soldier, "helmet");
   looks.soldier.gunPivot = soldier.Vector3("gunPivot", PartLook::kPlacement);
@@ -83,6 +94,10 @@ CreatureLooks ReadCreature(const ContentReader& in) {
 
 Looks Looks::Read(const ContentReader& file) {
   return {ReadEnemies(file), ReadCreature(file.Child("creature"))};
+}
+
+PartLook Looks::ReadColouredPart(const ContentReader& part) {
+  return ReadPart(part, Colour::OwnOnly);
 }
 
 const Looks& Looks::Shipped() {

@@ -18,6 +18,8 @@ struct Looks {
   static Looks Read(const ContentReader& file);
   /// The looks of the content folder that ships with the game, read once.
   static const Looks& Shipped();
+  /// One part with a colour of its own (shape, size, offset, at, color), as props are drawn.
+  static PartLook ReadColouredPart(const ContentReader& part);
 };
 
 }  // namespace game

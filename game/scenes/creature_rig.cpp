@@ -17,6 +17,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "game/creature/audio_manager.h"
+#include "game/creature/camera_framing.h"
 #include "game/creature/camera_movement.h"
 #include "game/creature/eyes_rotation.h"
 #include "game/creature/framerate_lock.h"
@@ -205,6 +206,7 @@ void CreatureRig::BuildCamera(engine::World& world, const CreatureSettings& sett
   object.transform().LookAt(settings.position);
   camera = object.AddComponent<engine::Camera>();
   object.AddComponent<engine::CameraShake>();
+  object.AddComponent<CameraFraming>().landscapeFieldOfView = camera->fieldOfView();
   auto& follow = object.AddComponent<CameraMovement>();
   follow.target = root->transform();
   follow.offset = settings.cameraOffset;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "game/enemies/enemy_shooting.h"
 #include "game/enemies/explosion_on_grab.h"
 #include "game/enemies/helicopter_enemy.h"
+#include "game/enemies/limb_swing.h"
 #include "game/enemies/ragdoll_activator.h"
 #include "game/enemies/ragdoll_character.h"
 #include "game/enemies/random_skin_activator.h"
@@ -168,11 +170,38 @@ engine::Animator& Controller(GameObject& root, std::initializer_list<const char*
   return animator;
 }
 
-/// A grabbable person: target, capsule collider, body and head. People carry no rigid body: every trigger
-/// they must meet (tentacles, the creature, bullets) has one, and colliders without a body stay out of the
-/// broadphase queries, which matters with hundreds of people crowding the creature.
-TentacleTarget& Person(GameObject& root, const EnemyLooks::Person& look, const std::string& name,
-                       Color color) {
+/// How a person carries its arms: swinging as it walks, held forward (a gun, clubs), or none of the
+/// person's own (a ragdoll's arms stand in).
+enum class Arms { Swinging, Forward, None };
+constexpr float kArmsForwardPitch = -70;
+
+/// Legs that swing as the person walks, and arms as `arms` says.
+void Limbs(GameObject& root, const EnemyLooks::Person& look, const std::string& name, Color color, Arms arms,
+           std::optional<Color> trousers) {
+  PartLook legLook = look.leg;
+  if (trousers) legLook.color = trousers;
+  auto& walk = root.AddComponent<LimbSwing>();
+  walk.swing = look.swing;
+  walk.strideLength = look.stride;
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& leg = Part(root, side < 0 ? "LegLeft" : "LegRight", Side(look.leg.at, side));
+    Draw(leg, legLook, name + "Leg", color);
+    walk.limbs.push_back({leg.transform(), side, 0});
+    if (arms == Arms::None) continue;
+    GameObject& arm = Part(root, side < 0 ? "ArmLeft" : "ArmRight", Side(look.arm.at, side));
+    Draw(arm, look.arm, name + "Arm", color);
+    if (arms == Arms::Swinging)
+      walk.limbs.push_back({arm.transform(), -side * 0.8f, 0});
+    else
+      arm.transform().SetLocalEulerAngles({kArmsForwardPitch, 0, 0});
+  }
+}
+
+/// A grabbable person: target, capsule collider, body, head and limbs. People carry no rigid body: every
+/// trigger they must meet (tentacles, the creature, bullets) has one, and colliders without a body stay out
+/// of the broadphase queries, which matters with hundreds of people crowding the creature.
+TentacleTarget& Person(GameObject& root, const EnemyLooks::Person& look, const std::string& name, Color color,
+                       Arms arms, std::optional<Color> trousers = std::nullopt) {
   auto& target = root.AddComponent<TentacleTarget>();
   auto& collider = root.AddComponent<engine::CapsuleCollider>();
   collider.SetRadius(kPersonRadius);
@@ -182,6 +211,7 @@ TentacleTarget& Person(GameObject& root, const EnemyLooks::Person& look, const s
   // per enemy keeps hundreds of them cheap.
   Draw<engine::SkinnedMeshRenderer>(root, look.body, name, color);
   Draw(root, look.head, name + "Head", color);
+  Limbs(root, look, name, color, arms, trousers);
   return target;
 }
 
@@ -222,7 +252,7 @@ SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const Soldie
   SoldierParts parts;
   shooter.enemyType = settings.enemyType;
   shooter.shot = settings.shot;
-  parts.body = &Person(root, looks.person, settings.name, settings.color);
+  parts.body = &Person(root, looks.person, settings.name, settings.color, Arms::Forward);
   shooter.tentacleTarget = *parts.body;
   EnemyAgent& walker = Walker(root, settings.speed, 0.4f);
   walker.agent->SetEnabled(agentEnabled);
@@ -250,26 +280,36 @@ SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const Soldie
 }  // namespace
 
 engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings, const EnemyLooks& looks) {
-  return EnemyTemplate(settings.name, [settings, looks](GameObject& root) {
+  // Each civilian the template makes wears the next outfit, so a crowd is mixed.
+  auto made = std::make_shared<size_t>(0);
+  return EnemyTemplate(settings.name, [settings, looks, made](GameObject& root) {
+    Color shirt = settings.color;
+    std::optional<Color> trousers;
+    if (settings.outfits && !looks.civilian.outfits.empty()) {
+      const EnemyLooks::Outfit& outfit = looks.civilian.outfits[(*made)++ % looks.civilian.outfits.size()];
+      shirt = outfit.shirt;
+      trousers = outfit.trousers;
+    }
     auto& civilian = root.AddComponent<EnemyRunaway>();
     civilian.enemyType = EnemyType::Runaway;
     civilian.runawayDistance = settings.runawayDistance;
     civilian.destroyDistance = settings.destroyDistance;
     civilian.chaoticMovement = settings.chaoticMovement;
     civilian.agent = Walker(root, settings.speed, 0.4f);
-    civilian.tentacleTarget = Person(root, looks.person, settings.name, settings.color);
+    civilian.tentacleTarget = Person(root, looks.person, settings.name, shirt,
+                                     settings.ragdoll ? Arms::None : Arms::Swinging, trousers);
     // Several looks, one worn at a time: a shirt of its own colour and the controller that drives it.
     auto& wardrobe = root.AddComponent<RandomSkinActivator>();
     wardrobe.enemyRunaway = civilian;
     for (size_t i = 0; i < std::size(kCivilianShirts); ++i) {
-      PartLook shirt;
-      shirt.size = Vec3(0.74f, 0.5f, 0.5f);
-      shirt.offset = Vec3(0, kPersonHeight * 0.55f, 0);
-      shirt.color = kCivilianShirts[i];
-      GameObject& look = Part(root, "Look" + std::to_string(i), Vec3(0));
-      Draw(look, shirt, settings.name + "Shirt" + std::to_string(i));
-      Controller(look, {EnemyAnimatorParams::kMoving});
-      wardrobe.skins.emplace_back(look);
+      PartLook look;
+      look.size = Vec3(0.74f, 0.5f, 0.5f);
+      look.offset = Vec3(0, kPersonHeight * 0.55f, 0);
+      look.color = kCivilianShirts[i];
+      GameObject& worn = Part(root, "Look" + std::to_string(i), Vec3(0));
+      Draw(worn, look, settings.name + "Shirt" + std::to_string(i));
+      Controller(worn, {EnemyAnimatorParams::kMoving});
+      wardrobe.skins.emplace_back(worn);
     }
     civilian.SetAnimator(wardrobe.skins.front()->GetComponent<engine::Animator>());
     civilian.movementTarget = Part(root, "FleePoint", Vec3(0)).transform();
@@ -277,7 +317,7 @@ engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings, cons
     auto& ragdoll = root.AddComponent<RagdollCharacter>();
     for (float side : {-1.0f, 1.0f}) {
       GameObject& arm = Part(root, side < 0 ? "ArmLeft" : "ArmRight", Side(looks.civilian.arm.at, side));
-      Draw(arm, looks.civilian.arm, settings.name + "Arm", settings.color);
+      Draw(arm, looks.civilian.arm, settings.name + "Arm", shirt);
       ragdoll.rbs.emplace_back(arm.AddComponent<engine::Rigidbody>());
     }
     auto& activator = root.AddComponent<RagdollActivator>();
@@ -344,7 +384,7 @@ engine::Template EnemyTemplates::Melee(const MeleeSettings& settings, const Enem
     fighter.enemyType = EnemyType::Melee;
     fighter.attackPeriod = settings.attackPeriod;
     fighter.agent = Walker(root, settings.speed, 0.4f);
-    fighter.tentacleTarget = Person(root, looks.person, settings.name, settings.color);
+    fighter.tentacleTarget = Person(root, looks.person, settings.name, settings.color, Arms::Forward);
     fighter.animator = Controller(root, {EnemyAnimatorParams::kMoving}, true, true);
     fighter.hitParticle = Effect(root, "HitSparks", Vec3(0, 1.1f, 0.6f), Sparks());
     auto& reach = root.AddComponent<engine::SphereCollider>();

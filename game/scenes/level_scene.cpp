@@ -10,12 +10,15 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/joystick.h"
 #include "game/content/game_content.h"
+#include "game/creature/health.h"
 #include "game/framework/finish.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/helicopter_detector_rig.h"
+#include "game/scenes/hit_flash_rig.h"
 #include "game/scenes/level_bounds.h"
 #include "game/scenes/level_services.h"
+#include "game/scenes/scenery_builder.h"
 #include "game/scenes/upgrade_screen.h"
 #include "game/spawning/enemy_spawner.h"
 #include "game/spawning/spawners_manager.h"
@@ -148,15 +151,17 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
   options.hud = true;
   for (const std::string& name : level.pools)
     options.pooled.push_back(KindTemplate(content, *content.FindKind(name)));
-  options.scenery = [&level](engine::World& scene) {
+  options.scenery = [&level, &content](engine::World& scene) {
     BuildSun(scene);
     BuildGround(scene, level);
+    SceneryBuilder::Build(scene, content.scenery, level);
   };
   LevelServices services = LevelServices::Build(world, options);
   const Hud& hud = services.hud;
   CreatureRig rig =
       CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get(), content.looks.creature);
   UpgradeScreen::Build(world, content.upgrades, content.skins, hud, rig, BuildHider(world, hud, rig));
+  if (hud.canvas && rig.health) HitFlashRig::Build(world, *hud.canvas, *rig.health);
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
   bounds.held = rig.root->transform();
   bounds.halfSize = level.groundSize * 0.5f;

@@ -45,6 +45,8 @@ struct CivilianSettings {
   bool chaoticMovement = false;
   /// Two arms that go limp as a ragdoll when grabbed.
   bool ragdoll = true;
+  /// Wear the outfits of the civilians' looks in turn instead of `color`.
+  bool outfits = false;
   engine::Color color{0.95f, 0.75f, 0.45f, 1};
 };
 

@@ -33,7 +33,8 @@ constexpr int kMutations = 300;
 constexpr int kMaxPlayed = 24;
 
 std::vector<std::string> ContentFiles() {
-  std::vector<std::string> files = {"game.json", "enemies.json", "looks.json", "levels_queue.json"};
+  std::vector<std::string> files = {"game.json", "enemies.json", "looks.json", "scenery.json",
+                                    "levels_queue.json"};
   for (const auto& entry : std::filesystem::directory_iterator(GameContent::BuiltInDirectory() / "levels"))
     files.push_back("levels/" + entry.path().filename().string());
   std::sort(files.begin(), files.end());

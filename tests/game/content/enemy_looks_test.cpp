@@ -85,7 +85,7 @@ TEST(EnemyLooks, EveryTemplateDrawsTheRecordedParts) {
 
 TEST(EnemyLooks, ALookChangedInTheContentIsDrawnWithoutARebuild) {
   testing::ContentCopy copy;
-  copy.Replace("looks.json", "\"size\": [0.38, 0.2, 0.38], \"offset\": [0, 1.71, 0], \"shade\": 0.7",
+  copy.Replace("looks.json", "\"size\": [0.38, 0.2, 0.38], \"offset\": [0, 1.93, 0], \"shade\": 0.7",
                "\"size\": [0.5, 0.3, 0.5], \"offset\": [0, 1.8, 0.1], \"color\": [1, 0, 0]");
   GameContent content = GameContent::Load(copy.dir());
   engine::testing::TestWorld test;

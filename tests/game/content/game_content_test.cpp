@@ -62,9 +62,9 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
     const char* message;
   };
   const Case cases[] = {
-      {{{kPark, "\"enemyCountToWin\": 12", "\"enemyCountToWin\": -3"}},
+      {{{kPark, "\"enemyCountToWin\": 15", "\"enemyCountToWin\": -3"}},
        "levels/Park_01.json: $.enemyCountToWin: expected a whole number in [1, 100000], got -3"},
-      {{{kPark, "\"spawnPeriod\": 1.2", "\"spawnPeriod\": \"soon\""}},
+      {{{kPark, "\"spawnPeriod\": 0.8", "\"spawnPeriod\": \"soon\""}},
        "levels/Park_01.json: $.enemySpawners[0].spawnPeriod: expected a number in [0.01, 600], got \"soon\""},
       {{{"levels/Park_02.json", "\"pools\": [\"Civilian\", \"Soldier\"]",
          "\"pools\": [\"Civilian\", \"Robot\"]"}},
@@ -84,15 +84,16 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
       // Looks: every part the templates draw, each a primitive of a sensible size.
       {{{"looks.json", "\"helmet\":", "\"hat\":"}},
        "looks.json: $.soldier.helmet: expected a value (the key is missing), got nothing"},
-      {{{"looks.json", "\"shape\": \"cylinder\"", "\"shape\": \"cone\""}},
-       "looks.json: $.car.turret.shape: expected one of \"box\" \"sphere\" \"capsule\" \"cylinder\", got "
-       "\"cone\""},
+      {{{"looks.json", "\"shape\": \"cylinder\"", "\"shape\": \"pyramid\""}},
+       "looks.json: $.car.turret.shape: expected one of \"box\" \"sphere\" \"capsule\" \"cylinder\" "
+       "\"cone\", "
+       "got \"pyramid\""},
       {{{"looks.json", "[7, 0.06, 0.35]", "[7, 0, 0.35]"}},
        "looks.json: $.helicopter.rotor.size[1]: expected a number in [0.01, 20], got 0"},
       {{{"looks.json", "\"size\": [2, 1.4, 3.6], \"color\": [0.15, 0.15, 0.12]", "\"size\": [2, 1.4, 3.6]"}},
        "looks.json: $.wreck.hull.color: expected a value (the key is missing), got nothing"},
-      {{{"looks.json", "\"offset\": [0, 1.71, 0], \"shade\": 0.7",
-         "\"offset\": [0, 1.71, 0], \"shade\": 0.7, \"color\": [1, 1, 1]"}},
+      {{{"looks.json", "\"offset\": [0, 1.93, 0], \"shade\": 0.7",
+         "\"offset\": [0, 1.93, 0], \"shade\": 0.7, \"color\": [1, 1, 1]"}},
        "looks.json: $.soldier.helmet.shade: expected no shade on a part with a colour of its own, got 0.7"},
       {{{"looks.json", "\"Monster\": {", "\"Monstr\": {"}},
        "looks.json: $.creature.skins.Monster: expected a value (the key is missing), got nothing"},
@@ -101,7 +102,22 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
       // A key of another type of kind is unknown for this one.
       {{{"enemies.json", "\"runawayDistance\": 5,", "\"runawayDistance\": 5, \"bulletSpeed\": 3,"}},
        "enemies.json: $.kinds[0].bulletSpeed: expected one of the known keys (chaoticMovement, color, "
-       "destroyDistance, name, ragdoll, runawayDistance, speed, type), got 3"},
+       "destroyDistance, name, outfits, ragdoll, runawayDistance, speed, type), got 3"},
+      // Level art: themes and props are named in scenery.json, and props stand on the ground.
+      {{{kPark, "\"theme\": \"park\"", "\"theme\": \"moon\""}},
+       "levels/Park_01.json: $.theme: expected the name of a theme in scenery.json, got \"moon\""},
+      {{{kPark, "{\"prop\": \"bench\", \"at\": [2.6, 0, 7]", "{\"prop\": \"throne\", \"at\": [2.6, 0, 7]"}},
+       "levels/Park_01.json: $.props[0].prop: expected the name of a prop in scenery.json, got \"throne\""},
+      {{{kPark, "\"at\": [2.6, 0, 7]", "\"at\": [2.6, 0, 70]"}},
+       "levels/Park_01.json: $.props[0].at: expected a point on the ground (|x| <= 30, |z| <= 30, 0 <= y <= "
+       "50), got [2.6,0,70]"},
+      {{{"scenery.json", "{\"prop\": \"tree\", \"count\": 14", "{\"prop\": \"oak\", \"count\": 14"}},
+       "scenery.json: $.themes[0].scatter[0].prop: expected the name of a prop in this file's props, got "
+       "\"oak\""},
+      {{{"scenery.json", "\"fogStart\": 45, \"fogEnd\": 160", "\"fogStart\": 45, \"fogEnd\": 30"}},
+       "scenery.json: $.themes[0].fogEnd: expected more than fogStart, got 30"},
+      {{{"scenery.json", "{\"name\": \"pine\"", "{\"name\": \"tree\""}},
+       "scenery.json: $.props[1].name: expected a name no other entry has (\"tree\" is taken), got \"tree\""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(LoadError(c.edits), c.message);
@@ -146,11 +162,11 @@ TEST(GameContent, HostileContentIsRejectedAtItsPath) {
        "levels/Park_01.json: $.creature.position: expected a point on the ground (|x| <= 30, |z| <= 30, 0 <= "
        "y <= "
        "0.5), got [0,40,0]"},
-      {{{kPark, "\"maxEnemyCount\": 12", "\"maxEnemyCount\": 0"}},
+      {{{kPark, "\"maxEnemyCount\": 16", "\"maxEnemyCount\": 0"}},
        "levels/Park_01.json: $.enemyCountToWin: expected a quota the level can reach: an enemy spawner that "
        "runs "
        "with maxEnemyCount >= 1, or start spawners and placed enemies that add up to enemyCountToWin, got "
-       "12"},
+       "15"},
       {{{"levels/Harbour_Bonus.json", "\"count\": 10", "\"count\": 500"},
         {"levels/Harbour_Bonus.json", "\"count\": 6", "\"count\": 500"}},
        "levels/Harbour_Bonus.json: $.startSpawners: expected start counts, maxEnemyCount and placed enemies "

@@ -1,0 +1,47 @@
+// LimbSwing: the walk cycle of a person, on screen only. After every frame's updates it measures how fast
+// the person moves over the ground and swings the legs (and the listed arms, against them) about their hips
+// and shoulders: a stride per `strideLength` metres, as wide as `swing` degrees at `fullSpeed` and
+// narrower below it; standing still brings the limbs back to rest.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+
+namespace game {
+
+class LimbSwing : public engine::Component {
+ public:
+  struct Limb {
+    engine::Ref<engine::Transform> pivot;
+    /// 1 or -1: which way it swings when the phase is positive.
+    float side = 1;
+    /// Its pitch at rest, degrees.
+    float rest = 0;
+  };
+  std::vector<Limb> limbs;
+  /// Degrees at full speed. [Limit: 0..90]
+  float swing = 35;
+  /// Metres per full stride (both legs). [Limit: > 0]
+  float strideLength = 1.6f;
+  /// Metres per second at which the swing is widest. [Limit: > 0]
+  float fullSpeed = 3;
+
+  /// The pitch of a limb at `phase` (radians) when moving at `speed`.
+  float PitchAt(const Limb& limb, float phase, float speed) const;
+  float phase() const { return phase_; }
+
+ protected:
+  void OnEnable() override;
+  void LateUpdate() override;
+
+ private:
+  engine::Vec3 last_{0};
+  bool hasLast_ = false;
+  float phase_ = 0;
+  float speed_ = 0;
+};
+
+}  // namespace game

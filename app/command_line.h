@@ -16,6 +16,13 @@ struct SimArguments {
   int tries = 10;
   /// Stop after this many won levels (0: no limit by levels).
   int levels = 0;
+  /// Game seconds the whole run may take.
+  double maxGameSeconds = kDefaultMaxGameSeconds;
+  /// Game seconds one try may take before the run stops as stalled.
+  double maxTrySeconds = kDefaultMaxTrySeconds;
+
+  static constexpr double kDefaultMaxGameSeconds = 3600;
+  static constexpr double kDefaultMaxTrySeconds = 600;
 };
 
 /// Options of `vellix play`.
@@ -44,7 +51,10 @@ struct CommandLine {
   SimArguments sim;
   PlayArguments play;
 
-  /// The parsed command line, or the exit code to stop with (0 after --help, non-zero for a bad command
+  /// The exit status of a bad command line.
+  static constexpr int kUsageError = 2;
+
+  /// The parsed command line, or the exit code to stop with (0 after --help, kUsageError for a bad command
   /// line); help and error texts have been written to `out` / `err` by then.
   static std::variant<CommandLine, int> Parse(int argc, const char* const* argv, std::ostream& out,
                                               std::ostream& err);

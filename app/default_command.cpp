@@ -3,21 +3,18 @@
 #include <cstdlib>
 
 namespace app {
-namespace {
-
-bool Set(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
-}  // namespace
 
 std::string DefaultCommand::Choose(bool windowBuilt, bool displayPresent) {
   return windowBuilt && displayPresent ? kWindow : kHeadless;
 }
 
 bool DefaultCommand::DisplayPresent() {
-  return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+bool DefaultCommand::IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
 }
 
 bool DefaultCommand::WindowBuilt() {

@@ -14,6 +14,8 @@ class DefaultCommand {
   static std::string Choose(bool windowBuilt, bool displayPresent);
   /// DISPLAY or WAYLAND_DISPLAY is set and not empty.
   static bool DisplayPresent();
+  /// The environment variable is set and not empty.
+  static bool IsSet(const char* variable);
   /// Whether this build includes the window front end.
   static bool WindowBuilt();
 };

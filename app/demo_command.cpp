@@ -5,11 +5,10 @@
 #include <ostream>
 #include <string>
 
+#include "app/command_session.h"
 #include "app/text_format.h"
 #include "engine/core/world.h"
-#include "engine/log/file_log_sink.h"
 #include "engine/log/log.h"
-#include "engine/prefs/prefs_store.h"
 #include "engine/time/virtual_clock.h"
 #include "game/scenes/framework_demo_scene.h"
 
@@ -21,22 +20,14 @@ constexpr double kFrameTime = 1.0 / 60.0;
 }  // namespace
 
 DemoCommand::Outcome DemoCommand::Run(const Options& options) {
-  // The store creates the data directory, so it opens before the log file.
-  std::unique_ptr<engine::PrefsStore> prefs = engine::PrefsStore::Open(options.dataDir);
-  engine::FileLogSink logFile(options.dataDir / "vellix.log");
-  engine::Log::Info("Demo: seed " + std::to_string(options.seed) + ", data in " + options.dataDir.string());
-
-  auto clock = std::make_unique<engine::VirtualClock>();
-  engine::VirtualClock& time = *clock;
-  engine::WorldOptions worldOptions;
-  worldOptions.clock = std::move(clock);
-  worldOptions.prefs = prefs.get();
-  worldOptions.seed = options.seed;
+  std::unique_ptr<CommandSession> session =
+      CommandSession::Open({"Demo", options.seed, options.dataDir}, std::make_unique<engine::VirtualClock>());
+  engine::VirtualClock& time = *session->virtualClock();
 
   Outcome outcome;
   auto report = std::make_shared<game::FrameworkDemoReport>();
   {
-    engine::World world(std::move(worldOptions));
+    engine::World world(session->TakeWorldOptions());
     game::FrameworkDemoScene::Register(world.scenes(), report);
     world.LoadSceneNow(game::FrameworkDemoScene::LaunchSceneName);
     while (report->levelsCompleted < options.levelsToPlay && time.Now() < options.maxSeconds) {
@@ -46,7 +37,7 @@ DemoCommand::Outcome DemoCommand::Run(const Options& options) {
     }
     outcome.seconds = time.Now();
   }
-  prefs->Save();
+  session->Save();
   outcome.report = *report;
   outcome.finished = report->levelsCompleted >= options.levelsToPlay;
   if (!outcome.finished) {

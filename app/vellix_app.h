@@ -5,8 +5,8 @@ namespace app {
 
 class VellixApp {
  public:
-  /// Returns the process exit code: 0 on success, 1 when the command failed, CLI11's code for a bad
-  /// command line.
+  /// Returns the process exit code: 0 on success, 1 when the command failed, 2 for a bad command line or
+  /// bad content.
   static int Main(int argc, const char* const* argv);
 };
 

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,17 +15,12 @@
 #include "engine/core/world.h"
 #include "engine/random/random.h"
 #include "engine/testing/test_world.h"
-#include "engine/ui/text.h"
 #include "game/creature/tentacle_target.h"
 #include "game/creature/tentacles_manager.h"
-#include "game/economy/coin_animator.h"
-#include "game/economy/currency_viewer.h"
-#include "game/economy/player_wallet.h"
-#include "game/framework/delay_handler.h"
 #include "game/framework/observer.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/grabbable_target_template.h"
-#include "game/shared/object_pooler.h"
+#include "game/scenes/level_services.h"
 
 namespace {
 
@@ -92,19 +86,9 @@ class Crowd : public engine::Component {
 };
 
 void BuildServices(engine::World& world) {
-  world.CreateObject("Observer").AddComponent<game::Observer>().enemyCountToWin = 1 << 30;
-  world.CreateObject("DelayHandler").AddComponent<game::DelayHandler>();
-  world.CreateObject("Wallet").AddComponent<game::Templates::PlayerWallet>();
-  auto coins = std::make_shared<game::Pool>();
-  coins->sourceObject = engine::Template("CoinUI", [](engine::GameObject&) {});
-  world.CreateObject("Pooler").AddComponent<game::ObjectPooler>().pools = {coins};
-  engine::GameObject& centre = world.CreateObject("ScreenCentre");
-  auto& animator = world.CreateObject("CoinAnimator").AddComponent<game::CoinAnimator>();
-  animator.uiCenter = centre.transform();
-  engine::GameObject& counter = world.CreateObject("CoinCounter");
-  auto& viewer = counter.AddComponent<game::CurrencyViewer>();
-  viewer.coinsText = world.CreateObject("CoinText", &counter.transform()).AddComponent<engine::Text>();
-  viewer.coinImage = world.CreateObject("CoinIcon", &counter.transform()).transform();
+  game::LevelServicesOptions options;
+  options.enemyCountToWin = 1 << 30;
+  game::LevelServices::Build(world, options);
   world.CreateObject("Crowd").AddComponent<Crowd>();
 }
 

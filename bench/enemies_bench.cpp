@@ -138,7 +138,7 @@ struct EnemyLevel {
           }
           auto& stream = world.CreateObject("BulletStream").AddComponent<BulletStream>();
           stream.player = arena.rig.root->transform();
-          stream.pooler = arena.pooler->transform();
+          stream.pooler = arena.services.pooler->transform();
           auto& pilot = world.CreateObject("Pilot").AddComponent<Pilot>();
           pilot.joystick = arena.rig.joystick;
           pilot.detector = arena.detector;
@@ -161,7 +161,7 @@ struct EnemyLevel {
   }
   std::vector<engine::GameObject*> BulletObjects() {
     std::vector<engine::GameObject*> found;
-    if (engine::Transform* holder = arena.pooler->transform().Find("BulletPool"))
+    if (engine::Transform* holder = arena.services.pooler->transform().Find("BulletPool"))
       for (engine::Transform* child : holder->children())
         found.push_back(&child->gameObject());
     return found;

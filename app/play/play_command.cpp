@@ -6,38 +6,30 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/game_setup.h"
+#include "app/command_session.h"
 #include "app/play/play_setup.h"
 #include "engine/core/world.h"
-#include "engine/log/file_log_sink.h"
-#include "engine/log/log.h"
-#include "engine/prefs/prefs_store.h"
 #include "engine/time/os_clock.h"
-#include "game/content/content_error.h"
 
 namespace app {
 
 PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err) {
   Outcome outcome;
-  std::shared_ptr<const game::GameContent> content;
-  try {
-    content = GameSetup::LoadContent(options.contentDir);
-  } catch (const game::ContentError& error) {
-    err << "vellix: bad content: " << error.what() << "\n";
-    outcome.exitCode = 2;
+  if (std::optional<std::string> problem = PlaySetup::PrepareDisplay()) {
+    err << "vellix play: " << *problem << "\n";
+    outcome.exitCode = 1;
     return outcome;
   }
-  std::unique_ptr<engine::PrefsStore> prefs = engine::PrefsStore::Open(options.dataDir);
-  engine::FileLogSink logFile(options.dataDir / "vellix.log");
-  engine::Log::Info("Play: seed " + std::to_string(options.seed) + ", data in " + options.dataDir.string());
-
-  engine::WorldOptions worldOptions;
-  worldOptions.clock = std::make_unique<engine::OsClock>();
-  worldOptions.prefs = prefs.get();
-  worldOptions.seed = options.seed;
+  std::shared_ptr<const game::GameContent> content = CommandSession::LoadContent(options.contentDir, err);
+  if (!content) {
+    outcome.exitCode = CommandSession::kBadContent;
+    return outcome;
+  }
+  std::unique_ptr<CommandSession> session =
+      CommandSession::Open({"Play", options.seed, options.dataDir}, std::make_unique<engine::OsClock>());
 
   {
-    engine::World world(std::move(worldOptions));
+    engine::World world(session->TakeWorldOptions());
     std::optional<std::string> scene =
         PlaySetup::RegisterScenes(world, options.play.scene, content, options.dataDir);
     if (!scene) {
@@ -57,16 +49,16 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     }
     try {
       // The window first: the scene is laid out for its size.
-      render::PlaySession session(world, std::move(play));
+      render::PlaySession window(world, std::move(play));
       world.LoadSceneNow(*scene);
-      outcome.result = session.Run();
+      outcome.result = window.Run();
     } catch (const std::runtime_error& error) {
       err << "vellix: " << error.what() << "\n";
       outcome.exitCode = 1;
       return outcome;
     }
   }
-  prefs->Save();
+  session->Save();
   outcome.exitCode = outcome.result.exitCode;
   return outcome;
 }

@@ -24,7 +24,7 @@ class PlayCommand {
   };
 
   struct Outcome {
-    /// The process exit code: 0 after a normal end, 1 for an unknown scene, no window or a failed
+    /// The process exit code: 0 after a normal end, 1 for an unknown scene, no display, no window or a failed
     /// screenshot, 2 for bad content.
     int exitCode = 0;
     render::PlayResult result;

@@ -1,5 +1,8 @@
 #include "app/play/play_setup.h"
 
+#include <cstdlib>
+
+#include "app/default_command.h"
 #include "app/game_setup.h"
 #include "app/play/built_in_auto_player.h"
 #include "app/play/circling_auto_player.h"
@@ -16,6 +19,19 @@ std::optional<std::string> PlaySetup::RegisterScenes(engine::World& world, std::
   if (requested.empty()) return std::string(GameSetup::LaunchScene());
   if (!world.scenes().Find(requested)) return std::nullopt;
   return std::string(requested);
+}
+
+std::optional<std::string> PlaySetup::PrepareDisplay() {
+  if (DefaultCommand::IsSet("SDL_VIDEODRIVER")) return std::nullopt;
+  std::string drivers;
+  if (DefaultCommand::IsSet("DISPLAY")) drivers = "x11";
+  if (DefaultCommand::IsSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  if (drivers.empty()) {
+    return "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); 'vellix sim' "
+           "plays headless";
+  }
+  setenv("SDL_VIDEODRIVER", drivers.c_str(), 1);
+  return std::nullopt;
 }
 
 std::unique_ptr<AutoPlayer> PlaySetup::MakeAutoPlayer(std::string_view scene) {

@@ -6,28 +6,36 @@
 #include <ostream>
 #include <string>
 
+#include "app/command_session.h"
 #include "app/game_setup.h"
 #include "app/text_format.h"
 #include "engine/core/world.h"
-#include "engine/log/file_log_sink.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/time/virtual_clock.h"
 #include "game/autoplay/built_in_player.h"
-#include "game/content/content_error.h"
-#include "game/content/game_content.h"
 #include "game/framework/level_manager.h"
+#include "game/framework/observer.h"
 
 namespace app {
 namespace {
 
 constexpr double kFrameTime = 1.0 / 60.0;
+// After the last try the player still moves on, so the saved progress points past it.
+constexpr int kFramesAfterDone = 240;
 
 std::string TryLine(const game::TryReport& r) {
   return "try " + std::to_string(r.tryNumber) + ": level " + std::to_string(r.displayLevel) + " " +
          r.sceneName + " " + (r.won ? "won" : "lost") + ", eaten " + std::to_string(r.eaten) + "/" +
          std::to_string(r.quota) + ", coins " + std::to_string(r.coins) + ", health " +
          std::to_string(r.healthLeft) + ", time " + FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer;
+}
+
+std::string Seconds(double seconds) {
+  // Whole seconds as they were given ("600"), else one decimal.
+  return seconds == static_cast<double>(static_cast<int64_t>(seconds))
+             ? std::to_string(static_cast<int64_t>(seconds))
+             : FormatFixed(seconds, 1);
 }
 
 struct Tally {
@@ -37,44 +45,93 @@ struct Tally {
   int lastLevel = 0;
 };
 
+enum class End { Played, GameTimeLimit, Stalled };
+
+// Where the run stood when it ended.
+struct Ending {
+  End end = End::Played;
+  int stalledTry = 0;
+  int stalledLevel = 0;
+  std::string stalledScene;
+  // How far the stalled try got: "eaten 11/12", or "not started".
+  std::string stalledProgress;
+};
+
+bool Played(const SimCommand::Options& options, const Tally& tally) {
+  return (options.tries > 0 && tally.tries >= options.tries) ||
+         (options.levels > 0 && tally.won >= options.levels);
+}
+
+std::string Asked(const SimCommand::Options& options) {
+  std::string asked;
+  if (options.tries > 0) asked = std::to_string(options.tries) + " tries";
+  if (options.levels > 0)
+    asked += (asked.empty() ? "" : " or ") + std::to_string(options.levels) + " won levels";
+  return asked;
+}
+
+// The sentence the summary and the error line share; empty for a run that played what it was asked.
+std::string WhyItStopped(const SimCommand::Options& options, const Ending& ending) {
+  switch (ending.end) {
+    case End::Played:
+      return {};
+    case End::GameTimeLimit:
+      return "the run reached its limit of " + Seconds(options.maxGameSeconds) + " game seconds before " +
+             Asked(options) + " (raise it with --max-game-seconds)";
+    case End::Stalled:
+      return "try " + std::to_string(ending.stalledTry) + " on level " + std::to_string(ending.stalledLevel) +
+             " " + ending.stalledScene + " did not end within " + Seconds(options.maxTrySeconds) +
+             " game seconds, " + ending.stalledProgress + " (--max-try-seconds)";
+  }
+  return {};
+}
+
+Ending Stall(engine::World& world, int tryNumber) {
+  Ending ending;
+  ending.end = End::Stalled;
+  ending.stalledTry = tryNumber;
+  const auto* levels = world.FindObjectOfType<game::LevelManager>();
+  ending.stalledLevel = levels ? levels->CurrentDisplayLevelNumber() : 0;
+  ending.stalledScene = world.activeScene().name();
+  const auto* hub = world.FindObjectOfType<game::Observer>();
+  if (hub && hub->IsGameLaunched) {
+    ending.stalledProgress =
+        "eaten " + std::to_string(hub->EatenCount()) + "/" + std::to_string(hub->EnemyCountToWin());
+  } else {
+    ending.stalledProgress = "not started";
+  }
+  return ending;
+}
+
 }  // namespace
 
 int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err) {
-  std::shared_ptr<const game::GameContent> content;
-  try {
-    content = GameSetup::LoadContent(options.contentDir);
-  } catch (const game::ContentError& error) {
-    err << "vellix: bad content: " << error.what() << "\n";
-    return 2;
-  }
-
-  std::unique_ptr<engine::PrefsStore> prefs = engine::PrefsStore::Open(options.dataDir);
-  engine::FileLogSink logFile(options.dataDir / "vellix.log");
+  std::shared_ptr<const game::GameContent> content = CommandSession::LoadContent(options.contentDir, err);
+  if (!content) return CommandSession::kBadContent;
   // The game's own lines go to the log file; the console keeps warnings and errors.
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-
-  auto clock = std::make_unique<engine::VirtualClock>();
-  engine::VirtualClock& time = *clock;
-  engine::WorldOptions worldOptions;
-  worldOptions.clock = std::move(clock);
-  worldOptions.prefs = prefs.get();
-  worldOptions.seed = options.seed;
+  std::unique_ptr<CommandSession> session =
+      CommandSession::Open({"Sim", options.seed, options.dataDir}, std::make_unique<engine::VirtualClock>());
+  engine::VirtualClock& time = *session->virtualClock();
 
   Tally tally;
+  Ending ending;
   int64_t frames = 0;
   auto wallStart = std::chrono::steady_clock::now();
   {
-    engine::World world(std::move(worldOptions));
+    engine::World world(session->TakeWorldOptions());
     GameSetup::Prepare(world, content, options.dataDir);
     world.LoadSceneNow(GameSetup::LaunchScene());
 
     game::BuiltInPlayer player;
     auto tryWallStart = std::chrono::steady_clock::now();
+    double tryGameStart = 0;
     player.onTryEnded = [&](const game::TryReport& report) {
       out << TryLine(report) << "\n";
       auto now = std::chrono::steady_clock::now();
       double tryWall = std::chrono::duration<double>(now - tryWallStart).count();
       tryWallStart = now;
+      tryGameStart = time.Now();
       err << "sim: try " << report.tryNumber << " (" << report.sceneName << ") "
           << FormatFixed(report.gameSeconds, 1) << " game s in " << FormatFixed(tryWall, 3) << " wall s, "
           << FormatFixed(tryWall > 0 ? report.gameSeconds / tryWall : 0, 0) << " game s per wall s\n";
@@ -83,32 +140,38 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
       tally.coins = report.coins;
       tally.lastLevel = report.displayLevel;
     };
-    auto done = [&] {
-      return (options.tries > 0 && tally.tries >= options.tries) ||
-             (options.levels > 0 && tally.won >= options.levels);
-    };
-    // After the last try, the player still moves on, so the saved progress points past it.
-    int framesAfterDone = -1;
-    while (time.Now() < options.maxGameSeconds) {
-      if (done() && framesAfterDone < 0) framesAfterDone = 0;
-      if (framesAfterDone >= 0 && ++framesAfterDone > 240) break;
+    int framesAfterDone = 0;
+    while (true) {
+      if (Played(options, tally)) {
+        if (++framesAfterDone > kFramesAfterDone || time.Now() >= options.maxGameSeconds) break;
+      } else if (time.Now() >= options.maxGameSeconds) {
+        ending.end = End::GameTimeLimit;
+        break;
+      } else if (time.Now() - tryGameStart >= options.maxTrySeconds) {
+        ending = Stall(world, tally.tries + 1);
+        break;
+      }
       player.Tick(world);
       time.Advance(kFrameTime);
       world.RunFrame();
       ++frames;
     }
-    prefs->Save();
   }
+  session->Save();
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   double gameSeconds = static_cast<double>(frames) * kFrameTime;
 
+  const std::string why = WhyItStopped(options, ending);
   out << "summary: " << tally.tries << " tries, " << tally.won << " won, " << (tally.tries - tally.won)
       << " lost, coins " << tally.coins << ", last level " << tally.lastLevel << ", next level "
-      << prefs->GetInt("CurrentDisplayLevelNumber", 1) << "\n";
+      << session->prefs().GetInt("CurrentDisplayLevelNumber", 1);
+  out << (why.empty() ? "" : "; stopped early: " + why) << "\n";
   err << "sim: " << frames << " frames, " << FormatFixed(gameSeconds, 1) << " game s in "
       << FormatFixed(wall, 2) << " wall s (" << FormatFixed(wall > 0 ? gameSeconds / wall : 0, 1)
       << " game s per wall s)\n";
-  return 0;
+  if (why.empty()) return 0;
+  err << "vellix sim: failed: " << why << "\n";
+  return kIncomplete;
 }
 
 }  // namespace app

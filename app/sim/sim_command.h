@@ -2,11 +2,21 @@
 // after frame of 1/60 s on a virtual clock. Standard output gets one line per try and a summary, the same
 // for the same seed and a fresh data directory; timing goes to standard error. Progress is saved in the
 // data directory, so a second run continues where the first stopped.
+//
+// A run ends when it has played its tries or won its levels, a few seconds later (the player moves on, so
+// the saved progress points past the last try). Two bounds stop it early, and then it has failed: the
+// summary says which one, standard error has one line, and the status is kIncomplete:
+// - the run's game time (maxGameSeconds), so a run that asks for more than fits is never cut short
+//   silently;
+// - one try's game time (maxTrySeconds), counted from the end of the try before (or the run's start): a
+//   try that can neither be won nor lost names its level and scene.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+
+#include "app/command_line.h"
 
 namespace app {
 
@@ -21,11 +31,17 @@ class SimCommand {
     int tries = 10;
     /// Stop after this many won levels (0: no limit by levels).
     int levels = 0;
-    /// Game seconds after which a run gives up, whatever else happened.
-    double maxGameSeconds = 3600;
+    /// Game seconds the whole run may take. [Limit: > 0]
+    double maxGameSeconds = SimArguments::kDefaultMaxGameSeconds;
+    /// Game seconds one try may take, its start and the move on from the try before included. [Limit: > 0]
+    double maxTrySeconds = SimArguments::kDefaultMaxTrySeconds;
   };
 
-  /// The exit status: 0, or 2 when the content is bad (its message on `err`).
+  /// The status of a run that a bound stopped before its tries or levels were played.
+  static constexpr int kIncomplete = 1;
+
+  /// The exit status: 0 when the tries or levels asked for were played, kIncomplete when a bound stopped
+  /// the run, CommandSession::kBadContent when the content is bad (the message on `err`).
   static int Run(const Options& options, std::ostream& out, std::ostream& err);
 };
 

@@ -6,9 +6,9 @@
 //   CreatureRig rig = CreatureRig::Build(world, settings, &joystick, &hudCanvas.transform());
 //   rig.movement->moveSpeed;  rig.tentacles->AddTentacle();  rig.health->GetDamage(EnemyType::Melee);
 //
-// The scene must also hold the level services the creature calls: Observer, DelayHandler, PlayerWallet,
-// CoinAnimator, CurrencyViewer and an ObjectPooler with a "CoinUI" pool. Without a joystick the rig makes
-// one; without a HUD parent the health bar is a plain object (not drawn).
+// The scene must also hold the level services the creature calls (LevelServices builds them): Observer,
+// DelayHandler, PlayerWallet, CoinAnimator, CurrencyViewer and an ObjectPooler with a "CoinUI" pool. Without
+// a joystick the rig makes one; without a HUD parent the health bar is a plain object (not drawn).
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
-// EnemyArena: a flat level to fight in: the level services (hub, delayed calls, wallet, coin counter and
-// flight), walkable ground for the navigation mesh, the creature (CreatureRig) with its helicopter
-// detector and tornado, the tap mini-game overlay, and an object pooler holding "CoinUI", "Bullet" and a
-// pool for each enemy template given. Tests, benchmarks and sandbox scenes build it; levels add their
-// spawners and obstacles on top.
+// EnemyArena: a flat level to fight in: the level services (LevelServices without a HUD: hub, delayed
+// calls, wallet, coin counter and flight, and an object pooler holding "CoinUI", "Bullet" and a pool for
+// each enemy template given), walkable ground for the navigation mesh, the creature (CreatureRig) with its
+// helicopter detector and tornado, and the tap mini-game overlay. Tests, benchmarks and sandbox scenes
+// build it; levels add their spawners and obstacles on top.
 //
 //   ArenaSettings settings;
 //   settings.pooled = {EnemyTemplates::Soldier({}), EnemyTemplates::Civilian({})};
@@ -16,6 +16,7 @@
 #include "engine/core/template.h"
 #include "engine/math/math.h"
 #include "game/scenes/creature_rig.h"
+#include "game/scenes/level_services.h"
 #include "game/shared/creature_settings.h"
 
 namespace engine {
@@ -26,7 +27,6 @@ class ParticleSystem;
 namespace game {
 
 class HelicopterDetector;
-class ObjectPooler;
 class TapMiniGame;
 
 struct ArenaSettings {
@@ -42,19 +42,18 @@ struct ArenaSettings {
 
 class EnemyArena {
  public:
+  LevelServices services;
   CreatureRig rig;
   engine::Ref<HelicopterDetector> detector;
   engine::Ref<engine::ParticleSystem> tornado;
   engine::Ref<TapMiniGame> tapMiniGame;
   engine::Ref<engine::Button> tapButton;
-  engine::Ref<ObjectPooler> pooler;
   engine::Ref<engine::GameObject> ground;
 
   /// Builds into the current scene; call it from a scene builder (the mesh is built once the scene is).
   static EnemyArena Build(engine::World& world, const ArenaSettings& settings);
 
  private:
-  void BuildServices(engine::World& world, const ArenaSettings& settings);
   void BuildDetector(engine::World& world, const ArenaSettings& settings);
   void BuildTapMiniGame(engine::World& world);
 };

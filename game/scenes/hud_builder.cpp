@@ -81,25 +81,6 @@ void BuildEnemyCounter(engine::World& world, engine::Transform& canvas, Hud& hud
   hud.enemiesView = rect.gameObject();
 }
 
-void BuildCoinCounter(engine::World& world, engine::Transform& canvas, Hud& hud) {
-  auto& rect = Element(world, "CoinCounter", canvas, {1, 1}, {300, 90}, {-30, -40});
-  auto& viewer = rect.gameObject().AddComponent<CurrencyViewer>();
-  auto& icon = Element(world, "CoinIcon", rect.transform(), {1, 0.5f}, {80, 80}, {0, 0});
-  Panel(icon.gameObject(), {1, 0.82f, 0.15f, 1}, "coin").SetRaycastTarget(false);
-  GameObject& amount = world.CreateObject("CoinAmount", &rect.transform());
-  auto& amountRect = amount.AddComponent<RectTransform>();
-  amountRect.StretchToParent();
-  amountRect.SetSizeDelta({-100, 0});
-  amountRect.SetPivot({0, 0.5f});
-  auto& text = amount.AddComponent<engine::Text>();
-  text.SetFontSize(60);
-  text.SetBold(true);
-  text.SetAlignment(TextAnchor::MiddleRight);
-  viewer.coinsText = text;
-  viewer.coinImage = icon.transform();
-  hud.coinImage = icon.transform();
-}
-
 void BuildStartButton(engine::World& world, engine::Transform& canvas, Hud& hud) {
   auto& rect = Element(world, "StartButton", canvas, {0.5f, 0}, {660, 170}, {0, 300});
   Panel(rect.gameObject(), {0.96f, 0.55f, 0.16f, 1}, "rounded");
@@ -156,12 +137,35 @@ Hud HudBuilder::Build(engine::World& world) {
 
   BuildJoystick(world, root.transform(), hud);
   BuildEnemyCounter(world, root.transform(), hud);
-  BuildCoinCounter(world, root.transform(), hud);
+  hud.coinCounter = CoinCounter(world, root.transform());
   BuildStartButton(world, root.transform(), hud);
-  hud.uiCenter = Element(world, "ScreenCentre", root.transform(), {0.5f, 0.5f}, {10, 10}, {0, 0}).transform();
+  hud.uiCenter = ScreenCentre(world, root.transform());
   BuildTapMiniGame(world, root.transform(), hud);
   BuildTryEndPrompt(world, root.transform(), hud);
   return hud;
+}
+
+CurrencyViewer& HudBuilder::CoinCounter(engine::World& world, engine::Transform& parent) {
+  auto& rect = Element(world, "CoinCounter", parent, {1, 1}, {300, 90}, {-30, -40});
+  auto& viewer = rect.gameObject().AddComponent<CurrencyViewer>();
+  auto& icon = Element(world, "CoinIcon", rect.transform(), {1, 0.5f}, {80, 80}, {0, 0});
+  Panel(icon.gameObject(), {1, 0.82f, 0.15f, 1}, "coin").SetRaycastTarget(false);
+  GameObject& amount = world.CreateObject("CoinAmount", &rect.transform());
+  auto& amountRect = amount.AddComponent<RectTransform>();
+  amountRect.StretchToParent();
+  amountRect.SetSizeDelta({-100, 0});
+  amountRect.SetPivot({0, 0.5f});
+  auto& text = amount.AddComponent<engine::Text>();
+  text.SetFontSize(60);
+  text.SetBold(true);
+  text.SetAlignment(TextAnchor::MiddleRight);
+  viewer.coinsText = text;
+  viewer.coinImage = icon.transform();
+  return viewer;
+}
+
+engine::Transform& HudBuilder::ScreenCentre(engine::World& world, engine::Transform& parent) {
+  return Element(world, "ScreenCentre", parent, {0.5f, 0.5f}, {10, 10}, {0, 0}).transform();
 }
 
 engine::Template HudBuilder::CoinTemplate() {

@@ -1,33 +1,21 @@
 #include "game/scenes/level_scene.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/log/log.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics_world.h"
 #include "engine/ui/joystick.h"
 #include "game/content/game_content.h"
-#include "game/creature/framerate_lock.h"
-#include "game/economy/coin_animator.h"
-#include "game/economy/player_wallet.h"
-#include "game/enemies/enemy_layers.h"
-#include "game/framework/delay_handler.h"
 #include "game/framework/finish.h"
-#include "game/framework/input_manager.h"
-#include "game/framework/level_manager.h"
-#include "game/framework/observer.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/helicopter_detector_rig.h"
-#include "game/scenes/hud_builder.h"
 #include "game/scenes/level_bounds.h"
-#include "game/shared/object_pooler.h"
+#include "game/scenes/level_services.h"
 #include "game/spawning/enemy_spawner.h"
 #include "game/spawning/spawners_manager.h"
 #include "game/spawning/start_spawner.h"
@@ -61,18 +49,7 @@ engine::Template KindTemplate(const GameContent& content, const EnemyKindContent
   return {};
 }
 
-void BuildServices(engine::World& world, const GameContent& content, const LevelContent& level) {
-  GameObject& services = world.CreateObject("Level");
-  services.AddComponent<Observer>().enemyCountToWin = level.enemyCountToWin;
-  services.AddComponent<DelayHandler>();
-  auto& levels = services.AddComponent<LevelManager>();
-  levels.levelsQueue = content.queue;
-  levels.scenesLoadType = content.scenesLoadType;
-  levels.countBonusLevels = content.countBonusLevels;
-  services.AddComponent<InputManager>();
-  services.AddComponent<Templates::PlayerWallet>().defaultCoins = content.economy.defaultCoins;
-  services.AddComponent<FramerateLock>();
-
+void BuildSun(engine::World& world) {
   GameObject& sun = world.CreateObject("Sun");
   sun.transform().SetEulerAngles({50, 35, 0});
   sun.AddComponent<engine::Light>().SetIntensity(1.05f);
@@ -95,24 +72,6 @@ void BuildGround(engine::World& world, const LevelContent& level) {
     block.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Box, entry.size,
                                              engine::Material{"Obstacle", entry.color, false});
   }
-}
-
-void BuildPools(engine::World& world, const GameContent& content, const LevelContent& level) {
-  auto& pooler = world.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
-  pooler.pools.push_back(EnemyTemplates::PoolOf(HudBuilder::CoinTemplate()));
-  pooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet()));
-  for (const std::string& name : level.pools) {
-    pooler.pools.push_back(EnemyTemplates::PoolOf(KindTemplate(content, *content.FindKind(name))));
-  }
-}
-
-void BuildCoinFlight(engine::World& world, const GameContent& content, const Hud& hud) {
-  // On the canvas: the coins it flies are UI elements, drawn in screen space.
-  auto& animator = world.CreateObject("CoinAnimator", hud.canvas.get()).AddComponent<CoinAnimator>();
-  animator.spawnPeriod = content.economy.coinSpawnPeriod;
-  animator.lifeTime = content.economy.coinLifeTime;
-  animator.coinsCount = content.economy.coinsPerBurst;
-  animator.uiCenter = hud.uiCenter;
 }
 
 void BuildHider(engine::World& world, const Hud& hud, const CreatureRig& rig) {
@@ -179,14 +138,18 @@ void BuildFinishLine(engine::World& world, const LevelContent& level) {
 }  // namespace
 
 void LevelScene::Build(engine::World& world, const GameContent& content, const LevelContent& level) {
-  engine::PhysicsWorld& physics = world.System<engine::PhysicsWorld>();
-  EnemyLayers::Apply(physics);
-  physics.SetCellSize(2);
-  BuildServices(world, content, level);
-  BuildGround(world, level);
-  BuildPools(world, content, level);
-  Hud hud = HudBuilder::Build(world);
-  BuildCoinFlight(world, content, hud);
+  LevelServicesOptions options;
+  options.content = &content;
+  options.enemyCountToWin = level.enemyCountToWin;
+  options.hud = true;
+  for (const std::string& name : level.pools)
+    options.pooled.push_back(KindTemplate(content, *content.FindKind(name)));
+  options.scenery = [&level](engine::World& scene) {
+    BuildSun(scene);
+    BuildGround(scene, level);
+  };
+  LevelServices services = LevelServices::Build(world, options);
+  const Hud& hud = services.hud;
   CreatureRig rig = CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get());
   BuildHider(world, hud, rig);
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "app/data_dir.h"
+#include "scoped_env.h"
 
 namespace app {
 namespace {
+
+using testing::ScopedEnv;
 
 struct Parsed {
   std::variant<CommandLine, int> result;
@@ -66,31 +69,48 @@ TEST(CommandLine, HelpExplainsAndBadInputFails) {
   }
 }
 
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
+TEST(CommandLine, NumbersAndFoldersAreReadWhole) {
+  Parsed largest = Parse({"--seed", "18446744073709551615", "sim", "--tries", "0", "--levels", "2",
+                          "--max-game-seconds", "90", "--max-try-seconds", "12.5"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(largest.result)) << largest.err;
+  const auto& line = std::get<CommandLine>(largest.result);
+  EXPECT_EQ(line.seed, 18446744073709551615u);
+  EXPECT_EQ(line.sim.levels, 2);
+  EXPECT_DOUBLE_EQ(line.sim.maxGameSeconds, 90);
+  EXPECT_DOUBLE_EQ(line.sim.maxTrySeconds, 12.5);
 
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+  struct Case {
+    std::vector<const char*> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--seed", "-1"}, "--seed: takes a whole number from 0 to 18446744073709551615, not '-1'"},
+      {{"--seed", "18446744073709551616"}, "not '18446744073709551616'"},
+      {{"--seed", ""}, "--seed: takes a whole number"},
+      {{"--seed", "12abc"}, "not '12abc'"},
+      {{"--data-dir", ""}, "--data-dir: needs a path, not an empty value"},
+      {{"--content", ""}, "--content: needs a path"},
+      {{"sim", "--tries", "-1"}, "--tries: takes a whole number from 0 to 2147483647, not '-1'"},
+      {{"sim", "--tries", "2147483648"}, "not '2147483648'"},
+      {{"sim", "--levels", "1.5"}, "--levels: takes a whole number"},
+      {{"sim", "--tries", "0"}, "give --tries or --levels a limit above 0"},
+      {{"sim", "--max-game-seconds", "0"}, "--max-game-seconds: takes a number of seconds above 0, not '0'"},
+      {{"sim", "--max-try-seconds", "inf"}, "not 'inf'"},
+      {{"sim", "--max-try-seconds", "nan"}, "not 'nan'"},
+      {{"play", "--frames", "-3"}, "--frames: takes a whole number from 0"},
+      {{"play", "--width", "63"}, "--width: takes a whole number from 64 to 8192, not '63'"},
+      {{"--seed", "many"}, "not 'many'"},
+      {{"fly"}, "fly"},
+  };
+  for (const Case& c : cases) {
+    Parsed parsed = Parse(c.args);
+    SCOPED_TRACE(c.says);
+    ASSERT_TRUE(std::holds_alternative<int>(parsed.result));
+    EXPECT_EQ(std::get<int>(parsed.result), CommandLine::kUsageError);
+    EXPECT_NE(parsed.err.find(c.says), std::string::npos) << parsed.err;
+    EXPECT_LT(parsed.err.size(), 200u) << "one plain line, not a bound in full";
+  }
+}
 
 TEST(DataDir, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {
   ScopedEnv home("HOME", "/home/player");

@@ -77,5 +77,47 @@ TEST_F(SimCommandTest, BadContentStopsBeforeAnyTryWithStatusTwo) {
       << run.err;
 }
 
+TEST_F(SimCommandTest, ARunTheGameTimeLimitCutsShortFailsAndSaysSo) {
+  SimCommand::Options options;
+  options.dataDir = Fresh("limit");
+  options.tries = 50;
+  options.maxGameSeconds = 60;
+  Run run = Sim(options);
+  EXPECT_EQ(run.status, SimCommand::kIncomplete);
+  const std::string why = "the run reached its limit of 60 game seconds before 50 tries";
+  EXPECT_NE(run.out.find("; stopped early: " + why), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("vellix sim: failed: " + why), std::string::npos) << run.err;
+  EXPECT_EQ(run.out.find("try 50:"), std::string::npos);
+}
+
+// The first level as a try that can be neither won nor lost: two civilians to eat of a quota of twelve,
+// none to come, nothing that hurts.
+fs::path UnwinnableContent(const fs::path& dir) {
+  fs::copy(game::GameContent::BuiltInDirectory(), dir, fs::copy_options::recursive);
+  std::ofstream(dir / "levels" / "Park_01.json") << R"({
+    "sceneName": "Park_01",
+    "enemyCountToWin": 12,
+    "ground": {"size": [40, 40], "color": [0.45, 0.65, 0.38]},
+    "pools": ["Civilian"],
+    "startSpawners": [{"pool": "Civilian", "count": 2, "randomOffset": 1, "spawnDistanceX": 4, "spawnDistanceZ": 4}],
+    "enemySpawners": []
+  })";
+  return dir;
+}
+
+TEST_F(SimCommandTest, ATryThatCannotEndFailsTheRunAndNamesItsLevel) {
+  SimCommand::Options options;
+  options.dataDir = Fresh("stall");
+  options.contentDir = UnwinnableContent(Fresh("unwinnable"));
+  options.tries = 3;
+  options.maxTrySeconds = 45;
+  Run run = Sim(options);
+  EXPECT_EQ(run.status, SimCommand::kIncomplete) << run.err;
+  const std::string why = "try 1 on level 1 Park_01 did not end within 45 game seconds, eaten 2/12";
+  EXPECT_EQ(run.out.rfind("summary: 0 tries", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("; stopped early: " + why), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("vellix sim: failed: " + why), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace app

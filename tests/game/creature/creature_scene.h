@@ -1,21 +1,19 @@
-// A level scene around the real creature rig for the creature's tests: the hub, delayed calls, the wallet,
-// the coin counter and coin flight with their pool, and CreatureRig. Tests drive targets by setting their
+// A level scene around the real creature rig for the creature's tests: the level services as the game
+// builds them (LevelServices without a HUD: the hub, delayed calls, the wallet, the coin counter and coin
+// flight with their pool), and CreatureRig. Tests drive targets by setting their
 // positions frame by frame and read the creature's parts through `rig`.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_backend.h"
-#include "engine/core/template.h"
 #include "engine/core/world.h"
 #include "engine/haptics/haptics.h"
 #include "engine/haptics/logging_haptics_backend.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/testing/test_world.h"
-#include "engine/ui/text.h"
 #include "game/creature/end_bone.h"
 #include "game/creature/health.h"
 #include "game/creature/player_movement.h"
@@ -24,36 +22,13 @@
 #include "game/creature/tentacle.h"
 #include "game/creature/tentacle_target.h"
 #include "game/creature/tentacles_manager.h"
-#include "game/economy/coin_animator.h"
-#include "game/economy/currency_viewer.h"
 #include "game/economy/player_wallet.h"
-#include "game/framework/delay_handler.h"
 #include "game/framework/observer.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/grabbable_target_template.h"
-#include "game/shared/object_pooler.h"
+#include "game/scenes/level_services.h"
 
 namespace game::testing {
-
-/// The level services the creature calls, as a level scene holds them.
-inline void BuildLevelServices(engine::World& world) {
-  world.CreateObject("Observer").AddComponent<Observer>();
-  world.CreateObject("DelayHandler").AddComponent<DelayHandler>();
-  world.CreateObject("Wallet").AddComponent<Templates::PlayerWallet>();
-  auto coins = std::make_shared<Pool>();
-  coins->sourceObject = engine::Template("CoinUI", [](engine::GameObject&) {});
-  world.CreateObject("Pooler").AddComponent<ObjectPooler>().pools = {coins};
-  engine::GameObject& centre = world.CreateObject("ScreenCentre");
-  centre.transform().SetPosition({540, 960, 0});
-  auto& animator = world.CreateObject("CoinAnimator").AddComponent<CoinAnimator>();
-  animator.uiCenter = centre.transform();
-  engine::GameObject& counter = world.CreateObject("CoinCounter");
-  auto& viewer = counter.AddComponent<CurrencyViewer>();
-  viewer.coinsText = world.CreateObject("CoinText", &counter.transform()).AddComponent<engine::Text>();
-  engine::GameObject& icon = world.CreateObject("CoinIcon", &counter.transform());
-  icon.transform().SetPosition({1000, 1850, 0});
-  viewer.coinImage = icon.transform();
-}
 
 class CreatureScene {
  public:
@@ -61,7 +36,7 @@ class CreatureScene {
                          engine::testing::TestWorldOptions options = {})
       : test(
             [this, settings, extra](engine::World& world) {
-              BuildLevelServices(world);
+              services = LevelServices::Build(world);
               rig = CreatureRig::Build(world, settings);
               if (extra) extra(world);
             },
@@ -146,6 +121,7 @@ class CreatureScene {
   }
   int Coins() { return Templates::PlayerWallet::Instance().GetCurrencyCurrentValue("Coin"); }
 
+  LevelServices services;
   CreatureRig rig;
   engine::testing::TestWorld test;
 };

@@ -84,7 +84,7 @@ TEST_F(HealthTest, TheTryIsLost07SecondsAfterTheDeathOnTheRealClockUnlessItWasWo
 }
 
 TEST_F(HealthTest, TheLoseCallIsDroppedWhenItsSceneHasBeenReplaced) {
-  scene.test.AddScene("Next", [](engine::World& world) { testing::BuildLevelServices(world); });
+  scene.test.AddScene("Next", [](engine::World& world) { LevelServices::Build(world); });
   health().SetHealth(1);
   health().GetDamage(EnemyType::Car);
   scene.test.LoadScene("Next");

@@ -10,6 +10,8 @@
 #include "engine/haptics/logging_haptics_backend.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/creature/multiple_tentacle_target.h"
+#include "game/economy/coin_animator.h"
+#include "game/framework/delay_handler.h"
 
 namespace game {
 namespace {

@@ -62,7 +62,7 @@ class EnemyScene {
   /// Every bullet the pool has made.
   std::vector<engine::GameObject*> Bullets() {
     std::vector<engine::GameObject*> made;
-    engine::Transform* holder = arena.pooler->transform().Find("BulletPool");
+    engine::Transform* holder = arena.services.pooler->transform().Find("BulletPool");
     if (!holder) return made;
     for (engine::Transform* child : holder->children())
       made.push_back(&child->gameObject());

@@ -126,7 +126,8 @@ TEST(ShooterTest, ABulletsScheduledCallsBelongToTheFlightThatScheduledThem) {
   Vec3 creature = scene.player().position() + Vec3(0, 0.8f, 0);
   Vec3 farAway = creature + Vec3(30, 0, 30);
   auto fly = [&](Vec3 at) {
-    engine::GameObject* made = scene.arena.pooler->SpawnObject("Bullet", at, engine::math::Identity());
+    engine::GameObject* made =
+        scene.arena.services.pooler->SpawnObject("Bullet", at, engine::math::Identity());
     Bullet* bullet = made->GetComponent<Bullet>();
     bullet->Init(0, Vec3(0), EnemyType::Shooting);
     return bullet;

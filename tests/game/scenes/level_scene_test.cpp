@@ -17,17 +17,14 @@
 #include "game/framework/start_on_click.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/launch_scene.h"
+#include "shipped_content.h"
 
 namespace game {
 namespace {
 
 using engine::testing::TestWorld;
 
-std::shared_ptr<const GameContent> ShippedContent() {
-  static auto content =
-      std::make_shared<const GameContent>(GameContent::Load(GameContent::BuiltInDirectory()));
-  return content;
-}
+using testing::ShippedContent;
 
 // The game's scenes from its content, in a test world.
 class GameWorld {

@@ -85,6 +85,10 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
                   "Game seconds one try may take; a try that neither wins nor loses by then fails the run")
       ->capture_default_str()
       ->check(PositiveSeconds());
+  sim->add_option_function<std::string>(
+         "--ads", [&result](const std::string& value) { result.sim.adsOn = value == "on"; },
+         "The game's adverts: on (default) or off (no interstitials; rewards without videos)")
+      ->check(CLI::IsMember({"on", "off"}));
   CLI::App* demo = cli.add_subcommand(
       "demo", "Play the framework demo headless: a stand-in player wins three levels in a row");
   CLI::App* play = cli.add_subcommand("play", "Play in a window (the default when a display is present)");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/command_session.h"
+#include "app/play/ad_overlay_setup.h"
 #include "app/play/play_setup.h"
 #include "engine/core/world.h"
 #include "engine/time/os_clock.h"
@@ -43,6 +44,7 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     play.window.height = options.play.height;
     play.frames = options.play.frames;
     play.screenshot = options.play.screenshot;
+    play.adverts = AdOverlaySetup::For(*content);
     if (options.play.autoplay) {
       player = PlaySetup::MakeAutoPlayer(options.play.scene);
       play.beforeFrame = [&player](engine::World& w) { player->Tick(w); };

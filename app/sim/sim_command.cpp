@@ -13,6 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/time/virtual_clock.h"
+#include "game/ads/ads_switch.h"
 #include "game/autoplay/built_in_player.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
@@ -120,6 +121,7 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
   auto wallStart = std::chrono::steady_clock::now();
   {
     engine::World world(session->TakeWorldOptions());
+    world.System<game::AdsSwitch>().on = options.adsOn;
     GameSetup::Prepare(world, content, options.dataDir);
     world.LoadSceneNow(GameSetup::LaunchScene());
 

@@ -31,6 +31,8 @@ class SimCommand {
     int tries = 10;
     /// Stop after this many won levels (0: no limit by levels).
     int levels = 0;
+    /// The game's advert switch (AdsSwitch).
+    bool adsOn = true;
     /// Game seconds the whole run may take. [Limit: > 0]
     double maxGameSeconds = SimArguments::kDefaultMaxGameSeconds;
     /// Game seconds one try may take, its start and the move on from the try before included. [Limit: > 0]

@@ -25,23 +25,6 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-void Component::Update() {
-  LeavePhase(UpdatePhase::Update);
-}
-void Component::FixedUpdate() {
-  LeavePhase(UpdatePhase::FixedUpdate);
-}
-void Component::LateUpdate() {
-  LeavePhase(UpdatePhase::LateUpdate);
-}
-void Component::OnGUI() {
-  LeavePhase(UpdatePhase::Gui);
-}
-
-void Component::LeavePhase(UpdatePhase phase) {
-  world().LeavePhase(*this, phase);
-}
-
 CoroutineId Component::StartCoroutine(Coroutine coroutine) {
   if (!gameObject_->activeInHierarchy()) {
     Log::Error("cannot start a timed sequence on '" + name() + "': the object is inactive");

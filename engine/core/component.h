@@ -9,14 +9,16 @@
 //   OnDestroy  once, when destroyed, if Awake ran
 //   OnTriggerEnter / OnTriggerExit   trigger contacts of the object's colliders, also while disabled
 //
-// Only components that override an update step join that step's list. An override must not call the
-// Component base version of Update, FixedUpdate, LateUpdate or OnGUI (that version removes the
-// component from the step). Components may not touch gameObject() in their constructor: use Awake.
+// Only components whose class overrides an update step (itself or through a base class) join that step's
+// list, decided once when the component is added; the others cost nothing per frame. An override may call
+// its base class's version at any level: Component's own versions do nothing. Components may not touch
+// gameObject() in their constructor: use Awake.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/object.h"
 
@@ -63,10 +65,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update();
-  virtual void FixedUpdate();
-  virtual void LateUpdate();
-  virtual void OnGUI();
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnGUI() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -78,8 +80,9 @@ class Component : public Object {
   friend class PhaseList;
   friend class CoroutineScheduler;
 
-  /// Called by the base step versions: this component does not take part in that step.
-  void LeavePhase(UpdatePhase phase);
+  /// The update steps that T or one of its bases overrides, one bit per UpdatePhase.
+  template <class T>
+  static constexpr uint8_t StepsDeclaredBy();
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
@@ -88,11 +91,36 @@ class Component : public Object {
   bool live_ = false;          // OnEnable has run and OnDisable has not: takes part in the frame
   bool pendingStart_ = false;  // queued for Start
   bool destroyPending_ = false;
-  bool tornDown_ = false;     // OnDestroy has run; it never takes part in the frame again
-  uint8_t phaseMask_ = 0x0F;  // steps it may take part in; cleared bit by bit when not overridden
+  bool tornDown_ = false;  // OnDestroy has run; it never takes part in the frame again
+  uint8_t phaseMask_ = 0;  // the steps its class overrides (StepsDeclaredBy), set when it is added
   std::array<int32_t, static_cast<size_t>(UpdatePhase::Count)> phaseSlots_{-1, -1, -1, -1};
   int runningCoroutines_ = 0;
 };
+
+template <class T>
+constexpr uint8_t Component::StepsDeclaredBy() {
+  using Step = void (Component::*)();
+  // Naming a step through T finds its most-derived declaration. Only Component's own has Component's
+  // member type; an override elsewhere has another type, or is not even accessible from here (overrides
+  // are usually protected or private). Either way T takes part in that step.
+  constexpr bool update = requires {
+    requires std::is_same_v<decltype(&T::Update), Step>;
+  };
+  constexpr bool fixedUpdate = requires {
+    requires std::is_same_v<decltype(&T::FixedUpdate), Step>;
+  };
+  constexpr bool lateUpdate = requires {
+    requires std::is_same_v<decltype(&T::LateUpdate), Step>;
+  };
+  constexpr bool gui = requires {
+    requires std::is_same_v<decltype(&T::OnGUI), Step>;
+  };
+  auto bit = [](UpdatePhase phase) { return static_cast<unsigned>(1u << static_cast<unsigned>(phase)); };
+  unsigned steps = (update ? 0 : bit(UpdatePhase::Update)) |
+                   (fixedUpdate ? 0 : bit(UpdatePhase::FixedUpdate)) |
+                   (lateUpdate ? 0 : bit(UpdatePhase::LateUpdate)) | (gui ? 0 : bit(UpdatePhase::Gui));
+  return static_cast<uint8_t>(steps);
+}
 
 }  // namespace engine
 

@@ -61,9 +61,10 @@ void GameObject::SetSceneRecursive(Scene& scene) {
     child->gameObject().SetSceneRecursive(scene);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t steps) {
   Component& attached = *component;
   attached.gameObject_ = this;
+  attached.phaseMask_ = steps;
   components_.push_back(std::move(component));
   world_.OnComponentAttached(attached);
 }

@@ -3,6 +3,7 @@
 // end of the frame by World::Destroy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,13 +47,14 @@ class GameObject final : public Object {
   /// True from the Destroy call until the object is freed at the end of the frame.
   bool destroyPending() const { return destroyPending_; }
 
-  /// Adds a component; on an active object its Awake and OnEnable run before this returns.
+  /// Adds a component; on an active object its Awake and OnEnable run before this returns. It joins the
+  /// update steps that T overrides.
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), Component::StepsDeclaredBy<T>());
     return added;
   }
 
@@ -92,7 +94,7 @@ class GameObject final : public Object {
   friend class Transform;
 
   GameObject(World& world, Scene& scene, std::string name);
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, uint8_t steps);
   void OnParentChanged();
   void RefreshActiveInHierarchy();
   bool ShouldBeActiveInHierarchy() const;

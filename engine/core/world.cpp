@@ -262,12 +262,6 @@ void World::UnregisterFromPhases(Component& component) {
   guiList_.Remove(component);
 }
 
-void World::LeavePhase(Component& component, UpdatePhase phase) {
-  component.phaseMask_ = static_cast<uint8_t>(component.phaseMask_ & ~(1u << static_cast<unsigned>(phase)));
-  PhaseList* lists[] = {&updateList_, &fixedUpdateList_, &lateUpdateList_, &guiList_};
-  lists[static_cast<size_t>(phase)]->Remove(component);
-}
-
 void World::RunPendingStarts() {
   for (int round = 0; round < kMaxStartRounds && !pendingStart_.empty(); ++round) {
     std::vector<Ref<Component>> batch;
@@ -282,6 +276,11 @@ void World::RunPendingStarts() {
       if (component->live_) RegisterInPhases(*component);
     }
   }
+}
+
+size_t World::StepMemberCount(UpdatePhase phase) const {
+  const PhaseList* lists[] = {&updateList_, &fixedUpdateList_, &lateUpdateList_, &guiList_};
+  return lists[static_cast<size_t>(phase)]->size();
 }
 
 void World::RunUpdatePhase(PhaseList& list, void (Component::*step)(), const char* stepName) {
@@ -323,6 +322,8 @@ void World::RunFixedSteps() {
   fixedAccumulator_ += static_cast<double>(time_.deltaTime_);
   auto step = static_cast<double>(time_.fixedDeltaTime_);
   while (fixedAccumulator_ + kFixedStepTolerance >= step) {
+    // Components made since the last step start before their objects meet anything in this one.
+    RunPendingStarts();
     fixedAccumulator_ -= step;
     time_.fixedTime_ += step;
     time_.inFixedStep_ = true;

@@ -2,10 +2,11 @@
 //
 // One frame (RunFrame):
 //   1. time: read the clock, derive scaled and unscaled frame time
-//   2. fixed steps due (in scaled time; none at time scale 0), each: FixedUpdate on all, the systems'
-//      FixedStep (physics and its trigger calls), then sequences waiting for the physics step
+//   2. fixed steps due (in scaled time; none at time scale 0), each: Start of components that have not
+//      started, FixedUpdate on all, the systems' FixedStep (physics and its trigger calls), then sequences
+//      waiting for the physics step
 //   3. input: queued pointer, touch and key events are applied; systems' PreUpdate
-//   4. Start of components that have not started
+//   4. Start of components that have not started (those made during the fixed steps or step 3)
 //   5. Update
 //   6. timed sequences resumed; systems' AfterUpdate (navigation, tweens); due real-clock timers
 //   7. LateUpdate
@@ -13,6 +14,9 @@
 //   9. sequences waiting for the end of the frame
 //  10. deferred destroys, then a pending scene load
 //  11. the preference store commits the frame's writes
+//
+// So a component made since the last frame (or during a physics step) has run Start before its object
+// meets anything in a physics step: a handler subscribed in Start is in place for its first trigger call.
 //
 // Exceptions thrown by a life-cycle call, a timed sequence or a timer are logged and end that call only.
 //
@@ -127,8 +131,9 @@ class World {
   void DeactivateComponents(GameObject& object);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
-  void LeavePhase(Component& component, UpdatePhase phase);
   bool constructing() const { return constructionDepth_ > 0; }
+  /// How many components take part in an update step now.
+  size_t StepMemberCount(UpdatePhase phase) const;
 
  private:
   struct PendingLoad {

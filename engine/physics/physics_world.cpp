@@ -485,6 +485,30 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, ui
   return found;
 }
 
+bool PhysicsWorld::Touching(const Collider& a, const Collider& b) const {
+  if (&a == &b || a.physics_ != this || b.physics_ != this) return false;
+  if (!a.isTrigger_ && !b.isTrigger_) return false;
+  const Rigidbody* bodyA = a.attachedRigidbody();
+  const Rigidbody* bodyB = b.attachedRigidbody();
+  if ((!bodyA && !bodyB) || bodyA == bodyB) return false;
+  if (!matrix_.Collides(a.gameObject().layer(), b.gameObject().layer())) return false;
+  WorldShape shapeA = a.ComputeWorldShape();
+  WorldShape shapeB = b.ComputeWorldShape();
+  return shapes::IsFinite(shapes::BoundsOf(shapeA)) && shapes::IsFinite(shapes::BoundsOf(shapeB)) &&
+         shapes::Overlap(shapeA, shapeB);
+}
+
+std::vector<Collider*> PhysicsWorld::Touching(const Collider& collider) const {
+  std::vector<Collider*> found;
+  if (collider.physics_ != this) return found;
+  for (const ColliderSlot& slot : colliders_) {
+    if (slot.collider && Touching(collider, *slot.collider)) found.push_back(slot.collider);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Collider* a, const Collider* b) { return a->instanceId() < b->instanceId(); });
+  return found;
+}
+
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 uint32_t layerMask, bool includeTriggers) const {
   Vec3 unit = math::NormalizedOrZero(direction);

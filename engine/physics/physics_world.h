@@ -3,13 +3,18 @@
 //
 // Usage:
 //   GameObject& bullet = world.CreateObject("Bullet");
-//   bullet.AddComponent<Rigidbody>().SetIsKinematic(true);  // moving things that should meet triggers carry
-//   one auto& sphere = bullet.AddComponent<SphereCollider>(); sphere.SetRadius(0.2f);
+//   bullet.SetLayer(kBulletLayer);
+//   // Moving things that should meet triggers carry a rigid body: kinematic when their own code moves them.
+//   bullet.AddComponent<Rigidbody>().SetIsKinematic(true);
+//   auto& sphere = bullet.AddComponent<SphereCollider>();
+//   sphere.SetRadius(0.2f);
 //   sphere.SetIsTrigger(true);
-//   // Components on both objects now get OnTriggerEnter(other) / OnTriggerExit(other) in the physics step.
+//   // Components on both objects now get OnTriggerEnter(Collider& other) and OnTriggerExit(Collider& other)
+//   // in the physics step.
 //   PhysicsWorld& physics = world.System<PhysicsWorld>();
-//   physics.SetLayersCollide(kEnemyLayer, kEnemyLayer, false);
+//   physics.SetLayersCollide(kBulletLayer, kBulletLayer, false);  // bullets pass through one another
 //   for (Collider* near : physics.OverlapSphere(position, 3.0f, LayerBit(kEnemyLayer))) { ... }
+//   for (Collider* inside : physics.Touching(sphere)) { ... }  // what it already touches: no enter comes
 //
 // Each fixed step (after every FixedUpdate of the step):
 //   1. every collider reads its object's world transform as it is now (agents, tweens and re-parenting
@@ -111,6 +116,13 @@ class PhysicsWorld final : public WorldSystem {
   std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
                                     uint32_t layerMask = kAllLayers, bool includeTriggers = true) const;
+
+  /// True when `a` and `b` would be in a trigger contact if a step ran now: both enabled on active objects,
+  /// a pair that qualifies (see the contact rules) and shapes that overlap. Contacts are sent only on
+  /// entering; this answers for pairs that already touch when a script starts to care.
+  bool Touching(const Collider& a, const Collider& b) const;
+  /// Every collider that `collider` would be in a trigger contact with now, in creation order.
+  std::vector<Collider*> Touching(const Collider& collider) const;
 
   size_t colliderCount() const { return colliderCount_; }
   size_t bodyCount() const { return bodyCount_; }

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "game/ads/ads_switch.h"
 #include "game/ads/interstitial_timer.h"
 #include "game/framework/player_prefs_property.h"
 #include "game/publisher_sdk/ads_manager.h"
@@ -20,6 +22,8 @@ void QuorvelAdsHelper::OnEnable() {
 }
 
 void QuorvelAdsHelper::RequestInterstitial() {
+  // With the run's switch off the game asks for no interstitial at all, not even the unguarded ones.
+  if (!world().System<AdsSwitch>().on) return;
   if (Quorvel::Tessel::AdsManager* ads = Publisher()) ads->ShowInterstitial(nullptr, -1, false, this);
 }
 

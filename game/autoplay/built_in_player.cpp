@@ -63,6 +63,8 @@ void BuiltInPlayer::EnterScene(engine::World& world) {
   threats_.clear();
   tapMiniGame_ = nullptr;
   nextScan_ = nextTap_ = nextStartPress_ = 0;
+  standingSince_ = -1;
+  backingOff_ = false;
   movedOnDirectly_ = false;
   hub_ = world.FindObjectOfType<Observer>();
   creature_ = world.FindObjectOfType<PlayerMovement>();
@@ -90,7 +92,7 @@ void BuiltInPlayer::Play(engine::World& world) {
   TapMiniGameIfShown(world);
   // The start-up health counts the upgrades applied at the start of the try.
   if (health_) startingHealth_ = std::max(startingHealth_, health_->CurrentHealth());
-  Steer(ChooseDirection(creature_->transform().position()));
+  Steer(ChooseDirection(creature_->transform().position(), world.time().time()));
 }
 
 void BuiltInPlayer::Rescan(engine::World& world) {
@@ -129,7 +131,7 @@ bool BuiltInPlayer::InShootersReach(engine::Vec3 point) const {
   return false;
 }
 
-engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature) const {
+engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature, double now) {
   bool cautious = health_ && static_cast<float>(health_->CurrentHealth()) <
                                  settings_.cautiousHealthShare * static_cast<float>(startingHealth_);
   // The nearest target a tentacle may take; a cautious player passes over targets its attackers cover,
@@ -156,8 +158,10 @@ engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature) const {
   engine::Vec2 pull(0);
   if (nearest) {
     engine::Vec3 offset = nearest->transform().position() - creature;
-    engine::Vec2 flat(offset.x, offset.z);
-    if (glm::length(flat) > settings_.standDistance) pull = engine::math::NormalizedOrZero(flat);
+    pull = Approach(engine::Vec2(offset.x, offset.z), now);
+  } else {
+    standingSince_ = -1;
+    backingOff_ = false;
   }
 
   // Low on health: get out of every shooter's reach first.
@@ -173,6 +177,28 @@ engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature) const {
   }
   if (push == engine::Vec2(0)) return pull;
   return engine::math::NormalizedOrZero(push * 2.0f + pull * 0.5f);
+}
+
+engine::Vec2 BuiltInPlayer::Approach(engine::Vec2 toTarget, double now) {
+  float distance = glm::length(toTarget);
+  engine::Vec2 toward = engine::math::NormalizedOrZero(toTarget);
+  if (backingOff_) {
+    if (distance < settings_.standDistance + settings_.backOffMargin) return -toward;
+    backingOff_ = false;
+  }
+  if (distance > settings_.standDistance) {
+    standingSince_ = -1;
+    return toward;
+  }
+  // Standing by the target: the tentacles take it from here, unless it stands too close for them or they
+  // have not taken it for a while.
+  if (standingSince_ < 0) standingSince_ = now;
+  if (distance < settings_.backOffDistance || now - standingSince_ > settings_.standSeconds) {
+    backingOff_ = true;
+    standingSince_ = -1;
+    return -toward;
+  }
+  return engine::Vec2(0);
 }
 
 void BuiltInPlayer::TapMiniGameIfShown(engine::World& world) {
@@ -216,6 +242,13 @@ void BuiltInPlayer::MoveOn(engine::World& world) {
   if (!hub_) return;
   // The scene's continue panel, when it has one, is pressed like a player would press it.
   for (TryEndPrompt* prompt : world.FindObjectsOfType<TryEndPrompt>()) {
+    if (prompt->bonusOffered()) {
+      // Coins for a video: taken, then the panel is looked at again once the advert is answered.
+      engine::UiDriver(world).Tap(*prompt->bonusButton);
+      phase_ = Phase::Ended;
+      endedAtRealTime_ = world.time().unscaledTime();
+      return;
+    }
     if (prompt->shown() && prompt->button) {
       engine::UiDriver(world).Tap(*prompt->button);
       return;

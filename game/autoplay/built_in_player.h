@@ -1,6 +1,7 @@
 // The built-in player: plays the game by itself, headless or in the window. Each frame, before the world
 // runs, it looks at the scene and acts only through what a person could use: it presses the start button
-// through the UI (the real click path), steers the on-screen joystick toward the nearest grabbable target,
+// through the UI (the real click path), steers the on-screen joystick toward the nearest grabbable target
+// (stopping where the tentacles reach it, and backing off to come again when they cannot take it),
 // keeps out of the shooters' reach when its health is low, taps through the helicopter mini-game, and when
 // a try ends moves on as the finish flow would (next level after a win, the same level again after a loss),
 // through the scene's continue panel when it shows one.
@@ -51,7 +52,14 @@ class BuiltInPlayer {
     /// Real seconds between the end of a try and moving on.
     double moveOnDelay = 1.0;
     /// Closer than this to its target the creature stands still and lets the tentacles work.
-    float standDistance = 1.2f;
+    float standDistance = 2.0f;
+    /// Closer than this the tentacles curl past the target: the creature backs off and comes again.
+    float backOffDistance = 1.4f;
+    /// A creature backing off goes this far beyond standDistance before it comes again, facing the target.
+    float backOffMargin = 1.5f;
+    /// Game seconds the creature stands by a target that no tentacle takes before it backs off and comes
+    /// again (the target may stand where the tentacles, turned another way, do not reach).
+    double standSeconds = 3.0;
     /// Attackers within this distance are hunted before the civilians around them.
     float huntAttackersWithin = 8.0f;
     /// How close a melee fighter has to come to strike, for the cautious player.
@@ -75,7 +83,8 @@ class BuiltInPlayer {
   void PressStart(engine::World& world);
   void Play(engine::World& world);
   void Rescan(engine::World& world);
-  engine::Vec2 ChooseDirection(engine::Vec3 creature) const;
+  engine::Vec2 ChooseDirection(engine::Vec3 creature, double now);
+  engine::Vec2 Approach(engine::Vec2 toTarget, double now);
   static bool IsDangerous(const TentacleTarget& target);
   bool InShootersReach(engine::Vec3 point) const;
   void TapMiniGameIfShown(engine::World& world);
@@ -104,6 +113,8 @@ class BuiltInPlayer {
   double nextTap_ = 0;
   double nextStartPress_ = 0;
   double tryStartGameTime_ = 0;
+  double standingSince_ = -1;  // game time the creature stopped by its target; -1 while it moves
+  bool backingOff_ = false;
   double endedAtRealTime_ = 0;
   bool ended_ = false;
   bool won_ = false;

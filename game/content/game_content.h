@@ -6,6 +6,7 @@
 //   levels_queue.json   the level queue, its load order and whether bonus levels count
 //   enemies.json        the enemy kinds
 //   levels/<scene>.json one file per level scene of the queue
+//   publisher/          the publisher SDK's configuration and language table (PublisherContent)
 //
 // Load() throws a ContentError naming the file, the JSON path and what was expected, for anything wrong,
 // including references between files (a queue entry without a level file, a spawner of an unknown pool).
@@ -21,6 +22,7 @@
 #include "game/content/level_content.h"
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
+#include "game/publisher_sdk/publisher_assets.h"
 #include "game/shared/creature_settings.h"
 
 namespace game {
@@ -42,6 +44,7 @@ struct GameContent {
   std::vector<EnemyKindContent> enemyKinds;
   CreatureSettings creature;
   EconomyContent economy;
+  Quorvel::Tessel::PublisherAssets publisher;
 
   const LevelContent* FindLevel(std::string_view sceneName) const;
   const EnemyKindContent* FindKind(std::string_view name) const;

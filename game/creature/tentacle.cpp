@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/effects/tail_chain.h"
 #include "engine/log/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/tween/tweens.h"
 #include "game/creature/end_bone.h"
@@ -46,6 +47,7 @@ void Tentacle::Awake() {
   SetBlend(kIdleBlend);
   Observer::Instance().OnStartGame.Add(*this, [this] {
     if (strechBone) originScaleY = strechBone->localScale().y;
+    reachScanPending_ = true;
   });
   endBone->OnTrigger.Add(*this, [this] { OnTipContact(); });
 }
@@ -62,12 +64,24 @@ float Tentacle::BoneSize() const {
 // Reach ------------------------------------------------------------------------------------------------
 
 void Tentacle::OnTriggerEnter(engine::Collider& other) {
-  TentacleTarget* target = other.GetComponent<TentacleTarget>();
-  if (!target || !RigComplete() || !Observer::Instance().IsGameLaunched) return;
-  if (!IsEligible(*target)) return;
+  if (TentacleTarget* target = other.GetComponent<TentacleTarget>()) ConsiderReach(*target);
+}
+
+void Tentacle::ConsiderReach(TentacleTarget& target) {
+  if (!RigComplete() || !Observer::Instance().IsGameLaunched) return;
+  if (!IsEligible(target)) return;
   const TentacleTarget* current = currentEnemyTarget.get();
-  if (current && !IsCloserToTip(*target, *current)) return;
-  ConnectSight(*target);
+  if (current && !IsCloserToTip(target, *current)) return;
+  ConnectSight(target);
+}
+
+void Tentacle::ReachForTargetsInside() {
+  // Those that entered reach before the try started got no say then, and no new contact comes for them.
+  if (!targetTrigger || !targetTrigger->isActiveAndEnabled()) return;
+  engine::PhysicsWorld& physics = world().System<engine::PhysicsWorld>();
+  for (engine::Collider* inside : physics.Touching(*targetTrigger)) {
+    if (TentacleTarget* target = inside->GetComponent<TentacleTarget>()) ConsiderReach(*target);
+  }
 }
 
 bool Tentacle::IsEligible(const TentacleTarget& target) const {
@@ -89,12 +103,18 @@ void Tentacle::ConnectSight(TentacleTarget& connected) {
   Tweens::LocalMove(*IKtarget, Vec3(0), kReachMoveTime).SetEase(Ease::Linear);
   SetBlend(kReachBlend);
   Tweens::ScaleY(*strechBone, strechBone->localScale().y * stretchMultiplier, kStretchTime);
+  // A tip already inside the target gets no new contact: it has touched it.
+  if (endBone->Touches(connected)) OnTipContact();
 }
 
 // Hold -------------------------------------------------------------------------------------------------
 
 void Tentacle::Update() {
   ReplaceLostIkTarget();
+  if (reachScanPending_ && Observer::Instance().IsGameLaunched) {
+    reachScanPending_ = false;
+    ReachForTargetsInside();
+  }
   if (TargetVanished()) {
     BreakConnectionSight();
     return;

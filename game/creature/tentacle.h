@@ -7,6 +7,9 @@
 // Reaching -> Cooling when the target gets farther than breakDistance, when another tentacle took it, or
 // when the target's object goes inactive or away; Cooling -> Free after disconnectSightCoolDown seconds of
 // game time, with the reach sphere off meanwhile.
+// Contacts come only on entering, so two cases are looked at when they arise: targets already within reach
+// when the try starts (the first Update after it), and a tip already inside the target it starts reaching
+// for (grabbed at once).
 //
 // Rig (set when the tentacle is built): the reach sphere trigger on the tentacle's own object, a stretch
 // bone whose local y scale lengthens it, a tail chain bent toward the IK target, the end bone at the tip.
@@ -79,6 +82,8 @@ class Tentacle : public engine::Component {
 
  private:
   bool RigComplete() const;
+  void ConsiderReach(TentacleTarget& target);
+  void ReachForTargetsInside();
   void OnTipContact();
   bool IsEligible(const TentacleTarget& target) const;
   bool IsCloserToTip(const TentacleTarget& candidate, const TentacleTarget& current) const;
@@ -97,6 +102,7 @@ class Tentacle : public engine::Component {
   bool isOnCoolDown = false;
   float originScaleY = 1;
   engine::CoroutineId coolDown_ = 0;
+  bool reachScanPending_ = false;  // the try started: look once at what is already within reach
 };
 
 }  // namespace game

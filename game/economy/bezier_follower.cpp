@@ -6,7 +6,13 @@
 namespace game {
 
 void BezierFollower::OnEnable() {
-  StartCoroutine(FollowRoutes());
+  loop_ = StartCoroutine(FollowRoutes());
+}
+
+void BezierFollower::OnDisable() {
+  // Disabling the component alone would leave its sequence running: the element would go on moving.
+  StopCoroutine(loop_);
+  loop_ = 0;
 }
 
 engine::Coroutine BezierFollower::FollowRoutes() {

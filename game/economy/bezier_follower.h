@@ -1,5 +1,6 @@
 // Moves a UI element endlessly along a chain of cubic Bezier segments. Each route transform has four
-// children, the control points P0..P3 of one segment (only their x and y are used).
+// children, the control points P0..P3 of one segment (only their x and y are used). It moves only while
+// enabled: disabling stops the loop where it is, enabling starts it again at the current route's start.
 #pragma once
 
 #include <vector>
@@ -20,10 +21,13 @@ class BezierFollower : public engine::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   engine::Coroutine FollowRoutes();
   engine::Coroutine FollowSegment();
+
+  engine::CoroutineId loop_ = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/framework/level_manager.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/log/log.h"
@@ -57,7 +58,9 @@ void LevelManager::LoadLevel(int levelIndex) {
 
 void LevelManager::IncreaseDisplayLevelNumber() {
   if (countBonusLevels || !IsBonusLevel(CurrentLevelIndexInQueue())) {
-    currentDisplayLevelNumberPrefs.SetValue(currentDisplayLevelNumberPrefs.Value() + 1);
+    // Saturates at the largest int, as the wallet does: a stored number can be anything.
+    int shown = currentDisplayLevelNumberPrefs.Value();
+    if (shown < std::numeric_limits<int>::max()) currentDisplayLevelNumberPrefs.SetValue(shown + 1);
   }
 }
 

@@ -416,18 +416,18 @@ AdData AdsManager::ToAdData(const engine::AdInfo& ad) const {
 }
 
 void AdsManager::PaidImpression(const engine::AdInfo& ad) {
+  if (!std::isfinite(ad.revenue) || ad.revenue < 0) {
+    // Not money: kept out of the session records and the pending sums, which it would spoil for good.
+    Error("revenue of a " + std::string(engine::AdFormatName(ad.format)) +
+          " impression is not an amount; dropped");
+    return;
+  }
   if (auto analytics = QVManager::Instance().analyticsManager) analytics->AddAdData(ad.format, ToAdData(ad));
   ReportRevenue(ad);
 }
 
 void AdsManager::ReportRevenue(const engine::AdInfo& ad) {
   QVDataManager& data = *QVManager::Instance().dataManager;
-  if (!std::isfinite(ad.revenue) || ad.revenue < 0) {
-    // Not money: kept out of the pending sums, which it would spoil for good.
-    Error("revenue of a " + std::string(engine::AdFormatName(ad.format)) +
-          " impression is not an amount; dropped");
-    return;
-  }
   const std::string key = engine::AdFormatName(ad.format) + ad.networkName + _sdkConfiguration.countryCode;
   double value = ad.revenue;
   if (auto stored = _tooSmallRevenuesAM.find(key); stored != _tooSmallRevenuesAM.end()) {

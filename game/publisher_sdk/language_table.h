@@ -30,9 +30,9 @@ struct Language {
 struct LanguageTable {
   static constexpr std::string_view kDefaultCode = "EN";
   /// The texts the SDK's screens show; every language has exactly these.
-  static constexpr std::array<std::string_view, 9> kTextKeys{
-      "consent_title", "consent_body",    "consent_accept",   "consent_decline", "consent_privacy",
-      "ad_close",      "ad_reward_ready", "ad_watch_to_earn", "ad_label"};
+  static constexpr std::array<std::string_view, 10> kTextKeys{
+      "consent_title", "consent_body", "consent_accept",  "consent_decline",  "consent_privacy",
+      "ad_close",      "ad_close_in",  "ad_reward_ready", "ad_watch_to_earn", "ad_label"};
 
   /// In the authored order.
   std::vector<Language> languages;

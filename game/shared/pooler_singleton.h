@@ -1,5 +1,6 @@
-// The pooler's own scene-singleton base: finds the scene's one active T on first use and again after the
-// old one was destroyed (every scene load), and names the component it took in the log.
+// The pooler's own scene-singleton base: finds the scene's one active T on first use, again after the
+// old one was destroyed (every scene load) and when the stored one belongs to another world than the
+// current one, and names the component it took in the log.
 #pragma once
 
 #include <stdexcept>
@@ -18,7 +19,9 @@ class PoolerSingleton : public engine::Component {
  public:
   /// The scene's T. Throws std::runtime_error when the scene has none.
   static T& Instance() {
-    if (!_instance) FindInstance();
+    T* stored = _instance.get();
+    // A pooler of another world (tests run world after world) counts as missing too.
+    if (!stored || &stored->world() != &engine::World::Current()) FindInstance();
     return *_instance.get();
   }
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "engine/core/template.h"
 #include "engine/core/world.h"
 #include "engine/log/log_capture.h"
@@ -135,12 +138,13 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_EQ(calls.With("p.OnDestroy").size(), 1u);
 }
 
+// Makes a probe the first time its step comes.
 class Spawner : public Component {
  public:
   explicit Spawner(CallLog& log) : log_(log) {}
 
  protected:
-  void Update() override {
+  void SpawnOnce() {
     if (spawned_) return;
     spawned_ = true;
     world().CreateObject("Late").AddComponent<Probe>(log_, "late");
@@ -150,16 +154,39 @@ class Spawner : public Component {
   CallLog& log_;
   bool spawned_ = false;
 };
+class UpdateSpawner : public Spawner {
+ public:
+  using Spawner::Spawner;
 
-TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartOnTheNextFrameBeforeTheirFirstUpdate) {
-  test.world().CreateObject("S").AddComponent<Spawner>(calls);
-  test.Step();
+ protected:
+  void Update() override { SpawnOnce(); }
+};
+class FixedSpawner : public Spawner {
+ public:
+  using Spawner::Spawner;
+
+ protected:
+  void FixedUpdate() override { SpawnOnce(); }
+};
+
+TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartOnTheNextFrameBeforeItsPhysicsStep) {
+  test.world().CreateObject("S").AddComponent<UpdateSpawner>(calls);
+  test.Step();  // 1/60 s: no fixed step yet
   EXPECT_THAT(calls.entries(), ElementsAre("late.Awake", "late.OnEnable"));
+  test.Step();  // 1/30 s: a fixed step is due, and Start comes before it
+  EXPECT_THAT(calls.With("late."), ElementsAre("late.Awake", "late.OnEnable", "late.Start",
+                                               "late.FixedUpdate", "late.Update", "late.LateUpdate"));
+}
+
+TEST(FrameOrder, ObjectsMadeInAPhysicsStepStartBeforeTheNextStepOfTheSameFrame) {
+  TestWorldOptions options;
+  options.frameTime = 0.04;  // two fixed steps per frame
+  CallLog calls;             // outlives the world, whose teardown still calls the probe
+  TestWorld test(options);
+  test.world().CreateObject("S").AddComponent<FixedSpawner>(calls);
   test.Step();
-  auto late = calls.With("late.");
-  ASSERT_GE(late.size(), 4u);
-  EXPECT_EQ(late[2], "late.Start");
-  EXPECT_EQ(late[3], "late.Update");
+  EXPECT_THAT(calls.entries(), ElementsAre("late.Awake", "late.OnEnable", "late.Start", "late.FixedUpdate",
+                                           "late.Update", "late.LateUpdate"));
 }
 
 class Thrower : public Component {
@@ -175,14 +202,98 @@ TEST_F(LifecycleTest, AnExceptionEndsOneCallAndTheFrameGoesOn) {
   EXPECT_EQ(calls.With("p.Update").size(), 2u);
 }
 
-class Quiet : public Component {};
+// Step membership follows the most-derived class that overrides a step, wherever that class calls up to.
+// Three levels: the base overrides Update, the middle overrides nothing, the leaf overrides and calls up,
+// and every level calls up to the one below, down to Component's own.
+class StepBase : public Component {
+ public:
+  explicit StepBase(CallLog& log) : log_(log) {}
 
-TEST_F(LifecycleTest, ComponentsWithoutAnUpdateLeaveTheUpdateStep) {
-  auto& quiet = test.world().CreateObject("Q").AddComponent<Quiet>();
-  test.Step(2);
-  // The base versions removed it from every step on the first frame; nothing else to observe but
-  // that it still counts as live and enabled.
-  EXPECT_TRUE(quiet.isActiveAndEnabled());
+ protected:
+  void Update() override {
+    log_.Add("base.Update");
+    Component::Update();
+  }
+  CallLog& log_;
+};
+class StepMiddle : public StepBase {
+ public:
+  using StepBase::StepBase;
+};
+class StepLeaf final : public StepMiddle {
+ public:
+  using StepMiddle::StepMiddle;
+
+ private:
+  void Update() override {
+    log_.Add("leaf.Update");
+    StepMiddle::Update();
+  }
+};
+// Nobody below overrides anything; the leaf's LateUpdate calls Component's own.
+class Quiet : public Component {};
+class QuietLeaf : public Quiet {};
+class CallsComponentsOwn : public Component {
+ public:
+  explicit CallsComponentsOwn(CallLog& log) : log_(log) {}
+
+ protected:
+  void LateUpdate() override {
+    log_.Add("own.LateUpdate");
+    Component::LateUpdate();
+  }
+  CallLog& log_;
+};
+class OnlyFixed : public Component {
+ protected:
+  void FixedUpdate() override {}
+};
+class OnlyGui : public Component {
+ protected:
+  void OnGUI() override {}
+};
+
+TEST_F(LifecycleTest, ACallUpTheHierarchyKeepsTheComponentInItsStep) {
+  test.world().CreateObject("Leaf").AddComponent<StepLeaf>(calls);
+  test.world().CreateObject("Middle").AddComponent<StepMiddle>(calls);
+  test.world().CreateObject("Own").AddComponent<CallsComponentsOwn>(calls);
+  test.Step(3);
+  EXPECT_EQ(calls.With("leaf.Update").size(), 3u);
+  EXPECT_EQ(calls.With("base.Update").size(), 6u) << "through the leaf and for the middle class itself";
+  EXPECT_EQ(calls.With("own.LateUpdate").size(), 3u);
+}
+
+TEST_F(LifecycleTest, OnlyComponentsThatOverrideAStepJoinIt) {
+  using Steps = std::array<size_t, 4>;  // Update, FixedUpdate, LateUpdate, OnGUI
+  struct Case {
+    const char* name;
+    std::function<void(GameObject&)> add;
+    Steps members;
+  };
+  const Case cases[] = {
+      {"nobody overrides", [](GameObject& o) { o.AddComponent<Quiet>(); }, {0, 0, 0, 0}},
+      {"nobody overrides, two levels", [](GameObject& o) { o.AddComponent<QuietLeaf>(); }, {0, 0, 0, 0}},
+      {"a base overrides Update", [this](GameObject& o) { o.AddComponent<StepMiddle>(calls); }, {1, 0, 0, 0}},
+      {"the leaf overrides Update", [this](GameObject& o) { o.AddComponent<StepLeaf>(calls); }, {1, 0, 0, 0}},
+      {"FixedUpdate only", [](GameObject& o) { o.AddComponent<OnlyFixed>(); }, {0, 1, 0, 0}},
+      {"LateUpdate only", [this](GameObject& o) { o.AddComponent<CallsComponentsOwn>(calls); }, {0, 0, 1, 0}},
+      {"OnGUI only", [](GameObject& o) { o.AddComponent<OnlyGui>(); }, {0, 0, 0, 1}},
+      {"three of the steps", [this](GameObject& o) { o.AddComponent<Probe>(calls, "p"); }, {1, 1, 1, 0}},
+  };
+  const UpdatePhase phases[] = {UpdatePhase::Update, UpdatePhase::FixedUpdate, UpdatePhase::LateUpdate,
+                                UpdatePhase::Gui};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    GameObject& object = world.world().CreateObject("O");
+    c.add(object);
+    world.Step(3);
+    Steps members{};
+    for (size_t i = 0; i < members.size(); ++i)
+      members[i] = world.world().StepMemberCount(phases[i]);
+    EXPECT_EQ(members, c.members);
+    EXPECT_TRUE(object.components().front()->isActiveAndEnabled());
+  }
 }
 
 TEST_F(LifecycleTest, FindObjectsOfTypeSeesOnlyActiveObjects) {

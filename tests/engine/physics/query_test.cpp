@@ -41,6 +41,31 @@ TEST_F(QueryTest, OverlapSphereSeesObjectsWhereTheyAreNow) {
   EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 1)), ElementsAre("Runner"));
 }
 
+// Touching answers what a trigger already touches, with the rules of the contacts themselves.
+TEST_F(QueryTest, TouchingFollowsTheContactRules) {
+  GameObject& zone = Sphere("Zone", {0, 0, 0}, 1, true, Body::Kinematic);
+  Sphere("Person", {1, 0, 0}, 0.5f, false);                               // no body: the zone's counts
+  Sphere("Post", {-1, 0, 0}, 0.5f, true, Body::None, &zone.transform());  // the zone's own body
+  Sphere("Far", {0, 0, 3}, 0.5f, false);
+  Sphere("Other", {0, 1, 0}, 0.5f, false).SetLayer(7);
+  Sphere("Hidden", {0, -1, 0}, 0.5f, false).SetActive(false);
+  Sphere("Off", {0, 0, -1}, 0.5f, false).GetComponent<Collider>()->SetEnabled(false);
+  physics().SetLayersCollide(0, 7, false);
+  GameObject& bare = Sphere("Bare", {0.5f, 0, 0}, 0.5f, true);  // a trigger without a body
+
+  const Collider& zoneCollider = *zone.GetComponent<Collider>();
+  EXPECT_THAT(Names(physics().Touching(zoneCollider)), ElementsAre("Person", "Bare"));
+  EXPECT_THAT(Names(physics().Touching(*bare.GetComponent<Collider>())), ElementsAre("Zone"))
+      << "two colliders without a body never meet";
+  test.Step();
+  calls.Clear();
+  test.Step();
+  EXPECT_THAT(calls.entries(), ::testing::IsEmpty()) << "no enter for a lasting contact";
+  EXPECT_TRUE(physics().Touching(zoneCollider, *bare.GetComponent<Collider>()));
+  MoveTo(bare, {5, 0, 0});
+  EXPECT_FALSE(physics().Touching(zoneCollider, *bare.GetComponent<Collider>())) << "where it is now";
+}
+
 TEST_F(QueryTest, RaycastHitsTheNearestColliderOrTheGround) {
   Box("Near", {0, 1, 5}, {2, 2, 2}, false).SetLayer(4);
   Box("Behind", {0, 1, 10}, {2, 2, 2}, false);

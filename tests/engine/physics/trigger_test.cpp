@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,6 +33,36 @@ TEST_F(TriggerTest, EnterAndExitReachBothObjectsOnceEach) {
   EXPECT_THAT(calls.entries(), ElementsAre("Zone.Exit(Mover)", "Mover.Exit(Zone)"));
   EXPECT_EQ(physics().contactCount(), 0u);
   (void)zone;
+}
+
+// Where `first` stands in the calls, before `second`.
+::testing::AssertionResult ComesBefore(const CallLog& calls, const std::string& first,
+                                       const std::string& second) {
+  const auto& entries = calls.entries();
+  auto a = std::find(entries.begin(), entries.end(), first);
+  auto b = std::find(entries.begin(), entries.end(), second);
+  if (a == entries.end() || b == entries.end()) return ::testing::AssertionFailure() << "missing a call";
+  if (a > b) return ::testing::AssertionFailure() << first << " came after " << second;
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(TriggerTest, AnObjectMadeOnATriggerStartsBeforeItsFirstContact) {
+  GameObject& zone = Sphere("Zone", {0, 0, 0}, 1, true);
+  Sphere("Other", {10, 0, 0}, 1, true);
+  test.Step();
+
+  GameObject& made = Sphere("Made", {0, 0, 0}, 0.5f, false, Body::Kinematic);
+  made.AddComponent<Probe>(calls, "Made");
+  // Made from a trigger call: it starts before the next step's calls too.
+  zone.GetComponent<TriggerRecorder>()->onEnter = [&](Collider&) {
+    if (world().FindObjectsOfType<Probe>().size() > 1) return;
+    GameObject& late = Sphere("Late", {10, 0, 0}, 0.5f, false, Body::Kinematic);
+    late.AddComponent<Probe>(calls, "Late");
+  };
+  test.Step(2);
+  EXPECT_TRUE(ComesBefore(calls, "Made.Start", "Zone.Enter(Made)"));
+  EXPECT_TRUE(ComesBefore(calls, "Made.Start", "Made.Enter(Zone)"));
+  EXPECT_TRUE(ComesBefore(calls, "Late.Start", "Other.Enter(Late)"));
 }
 
 TEST_F(TriggerTest, ExitsComeFirstThenEntersInTheCreationOrderOfThePairs) {

@@ -78,6 +78,7 @@ class FakeAds final : public IAdsImpl {
 class AdsFacadeTest : public ::testing::Test {
  protected:
   void Build(bool adsEnabled = true, int displayLevel = 3) {
+    test_.reset();  // the old world goes first: the newest live world is the current one
     test_ = std::make_unique<TestWorld>();
     if (!adsEnabled) test_->prefs().SetString("IsAdsEnabled", "ads is disabled");
     test_->prefs().SetInt("CurrentDisplayLevelNumber", displayLevel);

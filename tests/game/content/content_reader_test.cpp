@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "content/content_error_of.h"
 #include "game/content/content_error.h"
 
 namespace game {
 namespace {
+
+using game::testing::ErrorOf;
 
 const char* kLevel = R"({
   "name": "Harbour",
@@ -15,15 +18,6 @@ const char* kLevel = R"({
   "spawners": [{"pool": "Civilian", "period": 1.5}, {"pool": "Soldier", "period": -2}],
   "kind": "Linear"
 })";
-
-std::string ErrorOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const ContentError& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 TEST(ContentReader, ReadsCheckedValuesWithDefaults) {
   ContentReader level = ContentReader::FromText(kLevel, "levels/harbour.json");

@@ -7,22 +7,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "content/content_error_of.h"
 #include "game/content/content_error.h"
 #include "game/content/game_content.h"
 
 namespace game {
 namespace {
 
+using game::testing::ErrorOf;
 using Json = nlohmann::json;
-
-std::string ErrorOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const ContentError& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 Json BuiltIn(const char* file) {
   std::ifstream in(GameContent::BuiltInDirectory() / file);

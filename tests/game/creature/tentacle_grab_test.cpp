@@ -218,6 +218,34 @@ TEST_F(TentacleReachRulesTest, ATipContactTakesTheCurrentTargetWhicheverGrabbabl
   EXPECT_NEAR(glm::length(reached.transform().localPosition()), 0, 1e-4);
 }
 
+// Contacts come only on entering: what was already inside before the tentacle cared is looked at then.
+TEST(TentacleGrabTest, ATargetAlreadyWithinReachWhenTheTryStartsIsReachedFor) {
+  CreatureScene scene;
+  scene.TipsOff();
+  TentacleTarget& target = scene.Spawn({1.5f, 0, 0});
+  scene.test.Step(3);  // its reach contacts came before the try and were ignored
+  ASSERT_EQ(Reaching(scene, target), nullptr);
+  scene.StartGame();
+  EXPECT_NE(Reaching(scene, target), nullptr);
+}
+
+TEST(TentacleGrabTest, ATentacleStartingToReachForATargetItsTipAlreadyTouchesGrabsIt) {
+  CreatureScene scene;
+  scene.StartGame();
+  for (Tentacle* t : scene.activeTentacles())
+    t->BreakConnectionSight();  // reach off for the cool-down; the tips stay on
+  Tentacle& tentacle = scene.tentacle(0);
+  TentacleTarget& target = scene.Spawn(tentacle.endBone->transform().position());
+  scene.test.Step();  // the tip's contact: nobody reached for it yet
+  ASSERT_FALSE(target.Grabbed());
+  ASSERT_TRUE(tentacle.IsOnCoolDown());
+
+  ASSERT_TRUE(scene.test.StepUntil([&] { return Reaching(scene, target) != nullptr; }, 1));
+  EXPECT_TRUE(target.Grabbed()) << "in the step it started reaching";
+  EXPECT_EQ(Reaching(scene, target), &tentacle);
+  EXPECT_TRUE(tentacle.IsBusy());
+}
+
 TEST(TentacleGrabTest, TwoTentaclesReachingForOneTargetLeaveItToTheOneThatTouches) {
   CreatureScene scene;
   scene.StartGame();

@@ -21,14 +21,18 @@ engine::Transform& Route(engine::World& world, Vec3 from, Vec3 to) {
   return route.transform();
 }
 
+// Half a second per side at speed 2: out along x, up along y, and back to the start.
+BezierFollower& TriangleFollower(engine::World& world) {
+  auto& follower = world.CreateObject("Coin").AddComponent<BezierFollower>();
+  follower.speed = 2;
+  follower.routes = {Route(world, {0, 0, 0}, {60, 0, 0}), Route(world, {60, 0, 0}, {60, 60, 0}),
+                     Route(world, {60, 60, 0}, {0, 0, 0})};
+  return follower;
+}
+
 TEST(BezierFollower, EachSegmentTakesOneOverSpeedSecondsAndTheRoutesLoop) {
   BezierFollower* follower = nullptr;
-  TestWorld test([&](engine::World& world) {
-    follower = &world.CreateObject("Coin").AddComponent<BezierFollower>();
-    follower->speed = 2;
-    follower->routes = {Route(world, {0, 0, 0}, {60, 0, 0}), Route(world, {60, 0, 0}, {60, 60, 0}),
-                        Route(world, {60, 60, 0}, {0, 0, 0})};
-  });
+  TestWorld test([&](engine::World& world) { follower = &TriangleFollower(world); });
   test.Step();  // waits for the end of the first frame
   test.Step(15);
   EXPECT_EQ(follower->currentRouteIndex, 0);
@@ -38,6 +42,29 @@ TEST(BezierFollower, EachSegmentTakesOneOverSpeedSecondsAndTheRoutesLoop) {
   test.Step(60);
   EXPECT_EQ(follower->currentRouteIndex, 0) << "after route 2 comes route 0 again";
   EXPECT_EQ(follower->transform().position().z, 0);
+}
+
+TEST(BezierFollower, MovesOnlyWhileEnabledAndEnablingRunsOneLoopFromTheCurrentRoute) {
+  BezierFollower* follower = nullptr;
+  TestWorld test([&](engine::World& world) { follower = &TriangleFollower(world); });
+  test.Step(1 + 40);
+  ASSERT_EQ(follower->currentRouteIndex, 1);
+  Vec3 stoppedAt = follower->transform().position();
+
+  follower->SetEnabled(false);
+  test.Step(90);
+  EXPECT_EQ(follower->currentRouteIndex, 1) << "the loop stopped with the component";
+  EXPECT_EQ(follower->transform().position(), stoppedAt);
+
+  follower->SetEnabled(true);
+  test.Step();  // waits for the end of the frame again
+  test.Step(15);
+  EXPECT_EQ(follower->currentRouteIndex, 1);
+  EXPECT_NEAR(follower->transform().position().y, 30, 2.5) << "route 1 again from its start";
+  test.Step(16);
+  EXPECT_EQ(follower->currentRouteIndex, 2) << "one loop: half a second per segment";
+  test.Step(30);
+  EXPECT_EQ(follower->currentRouteIndex, 0);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "enemy_scene.h"
 #include "engine/animation/animator.h"
 #include "engine/prefs/prefs_store.h"
+#include "game/creature/end_bone.h"
+#include "game/creature/player_skin_changer.h"
+#include "game/creature/skin.h"
+#include "game/creature/tentacle.h"
 #include "game/enemies/enemy_animator_params.h"
 #include "game/enemies/enemy_runaway.h"
 
@@ -111,6 +115,25 @@ TEST(RunawayTest, AGrabbedCivilianStopsForGoodReportsItsDeathAndNeverEscapes) {
   civilian.transform().SetPosition({0, 0, 30});
   scene.test.StepSeconds(0.5);
   EXPECT_TRUE(civilian.gameObject().activeSelf());
+}
+
+// Made between two frames right under a resting tip, the civilian is touched in the next physics step:
+// its Start (which subscribes its grab reaction) must come first.
+TEST(RunawayTest, ACivilianMadeUnderARestingTentacleTipReactsToItsGrab) {
+  EnemyScene scene;
+  scene.StartGame();
+  std::vector<EnemyType> deaths;
+  scene.hub().OnEnemyDeath.Add([&](EnemyType type) { deaths.push_back(type); });
+  Tentacle* tentacle = scene.arena.rig.skinChanger->CurrentSkin().tentacles.at(0).get();
+  Vec3 tip = tentacle->endBone->transform().position();
+  engine::GameObject& made =
+      EnemyTemplates::Civilian(Civilian()).Instantiate({tip.x, 0, tip.z}, engine::math::Identity());
+  auto& civilian = *made.GetComponent<EnemyRunaway>();
+
+  ASSERT_TRUE(scene.test.StepUntil([&] { return civilian.tentacleTarget->Grabbed(); }, 1));
+  EXPECT_EQ(tentacle->CurrentEnemyTarget(), civilian.tentacleTarget.get());
+  EXPECT_EQ(deaths, std::vector<EnemyType>{EnemyType::Runaway});
+  EXPECT_FALSE(civilian.agent->Agent()->enabled()) << "it stopped for good";
 }
 
 TEST(EnemyAgentTest, StopMoveKeepsOrDisablesTheAgentAndATargetResumesAtOnce) {

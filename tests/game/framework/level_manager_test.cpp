@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -153,6 +154,19 @@ TEST(LevelManager, FinishingABonusLevelAdvancesTheShownNumberOnlyWhenBonusLevels
     levels.manager().SetCurrentLevelIndex(c.finishedIndex);
     levels.manager().IncreaseDisplayLevelNumber();
     EXPECT_EQ(levels.manager().CurrentDisplayLevelNumber(), c.expectedNumber);
+  }
+}
+
+TEST(LevelManager, TheShownNumberStopsAtTheLargestInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (int stored : {kMax - 1, kMax}) {
+    SCOPED_TRACE(stored);
+    LevelWorld levels(Levels({"City", "Docks"}));
+    levels.test.prefs().SetInt("CurrentDisplayLevelNumber", stored);
+    levels.Launch();
+    levels.manager().IncreaseDisplayLevelNumber();
+    levels.manager().IncreaseDisplayLevelNumber();
+    EXPECT_EQ(levels.manager().CurrentDisplayLevelNumber(), kMax);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -297,6 +298,20 @@ TEST_F(PublisherAdsTest, ARevenueAboveTheThresholdIsReportedAtOnce) {
   EXPECT_EQ(ad.country_code, "FR");
   EXPECT_EQ(ad.ad_unit_id, "rewarded-unit");
   EXPECT_EQ(ad.currency, "");
+}
+
+TEST_F(PublisherAdsTest, ARevenueThatIsNotAnAmountReachesNeitherTheRecordsNorTheStore) {
+  PublisherWorld world(TestConfig(), {}, std::numeric_limits<double>::infinity());
+  world.Start();
+  world.ads().ShowRewarded(nullptr);
+  world.mediation().CloseActiveAd();
+  int impressions = 0;
+  for (const auto& r : world.world().System<engine::EventAnalytics>().records())
+    impressions += r.event == "ad_impression";
+  EXPECT_EQ(impressions, 0);
+  EXPECT_TRUE(world.root().analyticsManager->GetSession().ads_rewarded.empty());
+  EXPECT_TRUE(world.root().dataManager->GetAmbrelRevenue().empty());
+  EXPECT_GE(world.test().log().CountContaining(LogLevel::Error, "is not an amount; dropped"), 1);
 }
 
 TEST_F(PublisherAdsTest, EmptyAdUnitsLeaveTheirFormatsOffAndAskForNothing) {

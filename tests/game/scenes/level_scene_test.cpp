@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -58,16 +59,22 @@ TEST(LevelScenes, TheLaunchSceneOpensTheStoredLevel) {
   EXPECT_EQ(game.Scene(), ShippedContent()->queue->levels[2].sceneName);
 }
 
-TEST(LevelScenes, TheBuiltInPlayerWinsAWholeTry) {
-  GameWorld game;
-  game.test.LoadScene(std::string(LaunchScene::kName));
+// The built-in player plays until its first try ends, for at most `seconds` of 60 frames each.
+std::optional<TryReport> PlayOneTry(GameWorld& game, int seconds) {
   BuiltInPlayer player;
   std::optional<TryReport> report;
   player.onTryEnded = [&](const TryReport& r) { report = r; };
-  for (int frame = 0; frame < 60 * 120 && !report; ++frame) {
+  for (int frame = 0; frame < 60 * seconds && !report; ++frame) {
     player.Tick(game.test.world());
     game.test.Step();
   }
+  return report;
+}
+
+TEST(LevelScenes, TheBuiltInPlayerWinsAWholeTry) {
+  GameWorld game;
+  game.test.LoadScene(std::string(LaunchScene::kName));
+  std::optional<TryReport> report = PlayOneTry(game, 120);
   ASSERT_TRUE(report) << "no try ended within two minutes";
   EXPECT_TRUE(report->won);
   EXPECT_EQ(report->sceneName, "Park_01");
@@ -76,20 +83,33 @@ TEST(LevelScenes, TheBuiltInPlayerWinsAWholeTry) {
   EXPECT_GT(report->healthLeft, 0);
 }
 
+// Adds the first shipped level under another name, with only the enemies placed by hand (and their pools),
+// queued last; returns it for changes.
+LevelContent& AddPlacedLevel(GameContent& content, const std::string& name,
+                             std::vector<PlacedEnemyContent> placed) {
+  LevelContent level = content.levels[0];
+  level.sceneName = name;
+  level.pools.clear();
+  for (const PlacedEnemyContent& enemy : placed) {
+    if (std::find(level.pools.begin(), level.pools.end(), enemy.kind) == level.pools.end())
+      level.pools.push_back(enemy.kind);
+  }
+  level.startSpawners.clear();
+  level.enemySpawners.clear();
+  level.placed = std::move(placed);
+  content.levels.push_back(std::move(level));
+  auto queue = std::make_shared<LevelsQueue>(*content.queue);
+  queue->levels.push_back({name, true});
+  content.queue = queue;
+  return content.levels.back();
+}
+
 // A level where three soldiers stand around a creature with one hit point.
 std::shared_ptr<const GameContent> AmbushContent() {
   auto content = std::make_shared<GameContent>(*ShippedContent());
-  LevelContent ambush = content->levels[0];
-  ambush.sceneName = "Ambush";
-  ambush.creature.health = 1;
-  ambush.pools = {"Soldier"};
-  ambush.startSpawners.clear();
-  ambush.enemySpawners.clear();
-  ambush.placed = {{"Soldier", {5, 0, 0}, 0}, {"Soldier", {-5, 0, 0}, 0}, {"Soldier", {0, 0, 5}, 0}};
-  content->levels.push_back(ambush);
-  auto queue = std::make_shared<LevelsQueue>(*content->queue);
-  queue->levels.push_back({"Ambush", true});
-  content->queue = queue;
+  AddPlacedLevel(*content, "Ambush",
+                 {{"Soldier", {5, 0, 0}, 0}, {"Soldier", {-5, 0, 0}, 0}, {"Soldier", {0, 0, 5}, 0}})
+      .creature.health = 1;
   return content;
 }
 
@@ -116,20 +136,37 @@ TEST(LevelScenes, ATryLostAmongSoldiersEndsSevenTenthsOfASecondAfterTheDeathAndA
   EXPECT_EQ(Templates::PlayerWallet::Instance().GetCurrencyCurrentValue("Coin"), 9);
 }
 
+// A level with one civilian to eat who barely moves (as one cornered at the edge of the ground), at `at`.
+std::shared_ptr<const GameContent> StillTargetContent(engine::Vec3 at) {
+  auto content = std::make_shared<GameContent>(*ShippedContent());
+  EnemyKindContent still = content->enemyKinds.front();
+  still.name = still.civilian.name = "Still";
+  still.type = EnemyKindContent::Type::Civilian;
+  still.civilian.speed = 0.01f;
+  content->enemyKinds.push_back(still);
+  AddPlacedLevel(*content, "Still", {{"Still", at, 0}}).enemyCountToWin = 1;
+  return content;
+}
+
+// Right beside the creature, or behind it, the tentacles curl past a target: the player has to move.
+TEST(LevelScenes, TheBuiltInPlayerTakesATargetThatStandsBesideOrBehindTheCreature) {
+  const engine::Vec3 places[] = {
+      {0, 0, 0.8f}, {0.8f, 0, 0}, {-0.7f, 0, 0.7f}, {-1.1f, 0, -1.1f}, {0, 0, -2.2f}};
+  for (engine::Vec3 at : places) {
+    SCOPED_TRACE(::testing::Message() << "target at " << at.x << ", " << at.z);
+    GameWorld game(StillTargetContent(at));
+    game.test.LoadScene("Still");
+    game.test.Step();
+    std::optional<TryReport> report = PlayOneTry(game, 30);
+    ASSERT_TRUE(report) << "no try ended within half a minute";
+    EXPECT_TRUE(report->won);
+  }
+}
+
 // A level with one helicopter coming for a creature that survives its paratroopers.
 std::shared_ptr<const GameContent> HelipadContent() {
   auto content = std::make_shared<GameContent>(*ShippedContent());
-  LevelContent helipad = content->levels[0];
-  helipad.sceneName = "Helipad";
-  helipad.creature.health = 1000;
-  helipad.pools = {"Helicopter"};
-  helipad.startSpawners.clear();
-  helipad.enemySpawners.clear();
-  helipad.placed = {{"Helicopter", {0, 0, 14}, 0}};
-  content->levels.push_back(helipad);
-  auto queue = std::make_shared<LevelsQueue>(*content->queue);
-  queue->levels.push_back({"Helipad", true});
-  content->queue = queue;
+  AddPlacedLevel(*content, "Helipad", {{"Helicopter", {0, 0, 14}, 0}}).creature.health = 1000;
   return content;
 }
 

@@ -230,5 +230,16 @@ TEST_F(ObjectPoolerTest, ANewSceneStartsWithFreshQueues) {
   EXPECT_EQ(&made->transform().parent()->parent()->gameObject(), &fresh.gameObject());
 }
 
+TEST(PoolerSingleton, EachWorldFindsItsOwnPooler) {
+  auto scene = [](engine::World& world) { world.CreateObject("Pooler").AddComponent<ObjectPooler>(); };
+  TestWorld first(scene);
+  ObjectPooler& firstPooler = ObjectPooler::Instance();
+  TestWorld second(scene);
+  second.Step();
+  EXPECT_EQ(&ObjectPooler::Instance().world(), &second.world()) << "not the first world's, still alive";
+  first.Step();
+  EXPECT_EQ(&ObjectPooler::Instance(), &firstPooler);
+}
+
 }  // namespace
 }  // namespace game

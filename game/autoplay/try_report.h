@@ -14,11 +14,16 @@ struct TryReport {
   bool won = false;
   int eaten = 0;
   int quota = 0;
+  /// The wallet once the try was reported (the multiplier's extra included).
   int coins = 0;
   int healthLeft = 0;
   /// Scaled game seconds from the start button to the end of the try.
   double gameSeconds = 0;
   std::string killer = "none";
+  /// The reward multiplier the finish screen showed last (0: no finish screen, or closed before it moved).
+  int multiplier = 0;
+  /// Coins the multiplier paid on top of the try's own (0 when the video was declined or did not pay).
+  int extraCoins = 0;
 };
 
 }  // namespace game

@@ -9,7 +9,8 @@
 #include "engine/ui/text.h"
 #include "game/economy/currency_viewer.h"
 #include "game/framework/start_on_click.h"
-#include "game/scenes/try_end_prompt.h"
+#include "game/scenes/level_end_builder.h"
+#include "game/scenes/ui_elements.h"
 #include "game/ui/hud/enemies_left_view.h"
 #include "game/ui/hud/tap_mini_game.h"
 
@@ -25,36 +26,6 @@ using engine::Vec2;
 // Canvas units: the HUD is authored for a 1080 x 1920 portrait screen.
 constexpr Vec2 kReferenceResolution{1080, 1920};
 
-RectTransform& Element(engine::World& world, const std::string& name, engine::Transform& parent, Vec2 anchor,
-                       Vec2 size, Vec2 position) {
-  auto& rect = world.CreateObject(name, &parent).AddComponent<RectTransform>();
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return rect;
-}
-
-engine::Image& Panel(GameObject& object, Color color, const std::string& sprite = "") {
-  auto& image = object.AddComponent<engine::Image>();
-  image.SetColor(color);
-  if (!sprite.empty()) image.SetSprite(sprite);
-  return image;
-}
-
-engine::Text& Label(engine::World& world, engine::Transform& parent, const std::string& text, int size,
-                    TextAnchor alignment, Color color = Color::White()) {
-  GameObject& object = world.CreateObject("Label", &parent);
-  object.AddComponent<RectTransform>().StretchToParent();
-  auto& label = object.AddComponent<engine::Text>();
-  label.SetText(text);
-  label.SetFontSize(size);
-  label.SetAlignment(alignment);
-  label.SetBold(true);
-  label.SetColor(color);
-  return label;
-}
-
 void BuildJoystick(engine::World& world, engine::Transform& canvas, Hud& hud) {
   // First on the canvas: every later element draws and takes presses above its area.
   GameObject& area = world.CreateObject("Joystick", &canvas);
@@ -66,14 +37,15 @@ void BuildJoystick(engine::World& world, engine::Transform& canvas, Hud& hud) {
 }
 
 void BuildEnemyCounter(engine::World& world, engine::Transform& canvas, Hud& hud) {
-  auto& rect = Element(world, "EnemiesView", canvas, {0.5f, 1}, {720, 110}, {0, -130});
+  auto& rect = UiElements::Element(world, "EnemiesView", canvas, {0.5f, 1}, {720, 110}, {0, -130});
   auto& view = rect.gameObject().AddComponent<EnemiesLeftView>();
-  view.enemiesLeftText = Label(world, rect.transform(), "Enemies left: ", 50, TextAnchor::UpperCenter);
-  auto& barBack = Element(world, "EnemiesBar", rect.transform(), {0.5f, 0}, {600, 26}, {0, 6});
-  Panel(barBack.gameObject(), {0.08f, 0.08f, 0.1f, 0.7f}).SetRaycastTarget(false);
+  view.enemiesLeftText =
+      UiElements::Label(world, rect.transform(), "Enemies left: ", 50, TextAnchor::UpperCenter);
+  auto& barBack = UiElements::Element(world, "EnemiesBar", rect.transform(), {0.5f, 0}, {600, 26}, {0, 6});
+  UiElements::Panel(barBack.gameObject(), {0.08f, 0.08f, 0.1f, 0.7f}).SetRaycastTarget(false);
   GameObject& fill = world.CreateObject("EnemiesFill", &barBack.transform());
   fill.AddComponent<RectTransform>().StretchToParent();
-  auto& image = Panel(fill, {0.98f, 0.78f, 0.2f, 1});
+  auto& image = UiElements::Panel(fill, {0.98f, 0.78f, 0.2f, 1});
   image.SetType(engine::Image::Type::Filled);
   image.SetFillMethod(engine::Image::FillMethod::Horizontal);
   image.SetRaycastTarget(false);
@@ -82,12 +54,12 @@ void BuildEnemyCounter(engine::World& world, engine::Transform& canvas, Hud& hud
 }
 
 void BuildStartButton(engine::World& world, engine::Transform& canvas, Hud& hud) {
-  auto& rect = Element(world, "StartButton", canvas, {0.5f, 0}, {660, 170}, {0, 300});
-  Panel(rect.gameObject(), {0.96f, 0.55f, 0.16f, 1}, "rounded");
+  auto& rect = UiElements::Element(world, "StartButton", canvas, {0.5f, 0}, {660, 170}, {0, 300});
+  UiElements::Panel(rect.gameObject(), {0.96f, 0.55f, 0.16f, 1}, "rounded");
   auto& button = rect.gameObject().AddComponent<engine::Button>();
   auto& start = rect.gameObject().AddComponent<StartOnClick>();
   button.onClick.AddListener(start, [&start] { start.StartGame(); });
-  Label(world, rect.transform(), "TAP TO START", 66, TextAnchor::MiddleCenter);
+  UiElements::Label(world, rect.transform(), "TAP TO START", 66, TextAnchor::MiddleCenter);
   hud.startButton = rect.gameObject();
 }
 
@@ -97,41 +69,22 @@ void BuildTapMiniGame(engine::World& world, engine::Transform& canvas, Hud& hud)
   auto& game = overlay.AddComponent<TapMiniGame>();
   GameObject& buttonObject = world.CreateObject("TapButton", &overlay.transform());
   buttonObject.AddComponent<RectTransform>().StretchToParent();
-  Panel(buttonObject, {0.05f, 0.05f, 0.2f, 0.35f});
+  UiElements::Panel(buttonObject, {0.05f, 0.05f, 0.2f, 0.35f});
   game.button = buttonObject.AddComponent<engine::Button>();
-  auto& hint = Element(world, "TapHint", overlay.transform(), {0.5f, 0.62f}, {700, 140}, {0, 0});
-  Label(world, hint.transform(), "TAP TAP TAP!", 90, TextAnchor::MiddleCenter, {1, 0.9f, 0.3f, 1});
-  auto& finger = Element(world, "Finger", overlay.transform(), {0.5f, 0.4f}, {150, 150}, {0, 0});
-  Panel(finger.gameObject(), {1, 1, 1, 0.9f}, "finger").SetRaycastTarget(false);
+  auto& hint = UiElements::Element(world, "TapHint", overlay.transform(), {0.5f, 0.62f}, {700, 140}, {0, 0});
+  UiElements::Label(world, hint.transform(), "TAP TAP TAP!", 90, TextAnchor::MiddleCenter,
+                    {1, 0.9f, 0.3f, 1});
+  auto& finger = UiElements::Element(world, "Finger", overlay.transform(), {0.5f, 0.4f}, {150, 150}, {0, 0});
+  UiElements::Panel(finger.gameObject(), {1, 1, 1, 0.9f}, "finger").SetRaycastTarget(false);
   game.fingerTransform = finger.transform();
   game.tapScale = 1.3f;
   game.tapDuration = 0.5f;
   hud.tapMiniGame = game;
 }
 
-void BuildTryEndPrompt(engine::World& world, engine::Transform& canvas, Hud& hud) {
-  GameObject& holder = world.CreateObject("TryEnd", &canvas);
-  auto& prompt = holder.AddComponent<TryEndPrompt>();
-  GameObject& panel = world.CreateObject("TryEndPanel", &canvas);
-  panel.AddComponent<RectTransform>().StretchToParent();
-  Panel(panel, {0, 0, 0, 0.55f});
-  auto& titleRect = Element(world, "TryEndTitle", panel.transform(), {0.5f, 0.6f}, {1000, 200}, {0, 0});
-  prompt.title = Label(world, titleRect.transform(), "", 96, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
-  auto& buttonRect = Element(world, "ContinueButton", panel.transform(), {0.5f, 0.35f}, {600, 170}, {0, 0});
-  Panel(buttonRect.gameObject(), {0.3f, 0.75f, 0.35f, 1}, "rounded");
-  prompt.button = buttonRect.gameObject().AddComponent<engine::Button>();
-  prompt.caption = Label(world, buttonRect.transform(), "", 66, TextAnchor::MiddleCenter);
-  auto& bonusRect = Element(world, "BonusButton", panel.transform(), {0.5f, 0.22f}, {760, 150}, {0, 0});
-  Panel(bonusRect.gameObject(), {0.25f, 0.5f, 0.85f, 1}, "rounded");
-  prompt.bonusButton = bonusRect.gameObject().AddComponent<engine::Button>();
-  prompt.bonusCaption = Label(world, bonusRect.transform(), "", 48, TextAnchor::MiddleCenter);
-  prompt.panel = panel;
-  hud.tryEndPrompt = prompt;
-}
-
 }  // namespace
 
-Hud HudBuilder::Build(engine::World& world) {
+Hud HudBuilder::Build(engine::World& world, bool levelRoad) {
   Hud hud;
   GameObject& root = world.CreateObject("HUD");
   auto& canvas = root.AddComponent<engine::Canvas>();
@@ -141,19 +94,21 @@ Hud HudBuilder::Build(engine::World& world) {
 
   BuildJoystick(world, root.transform(), hud);
   BuildEnemyCounter(world, root.transform(), hud);
-  hud.coinCounter = CoinCounter(world, root.transform());
+  if (levelRoad) hud.levelRoad = LevelRoadBuilder::Build(world, root.transform());
   BuildStartButton(world, root.transform(), hud);
   hud.uiCenter = ScreenCentre(world, root.transform());
   BuildTapMiniGame(world, root.transform(), hud);
-  BuildTryEndPrompt(world, root.transform(), hud);
+  hud.levelEnd = LevelEndBuilder::Build(world, root.transform());
+  // Above the finish screen, so the coins of the reward are seen landing on it.
+  hud.coinCounter = CoinCounter(world, root.transform());
   return hud;
 }
 
 CurrencyViewer& HudBuilder::CoinCounter(engine::World& world, engine::Transform& parent) {
-  auto& rect = Element(world, "CoinCounter", parent, {1, 1}, {300, 90}, {-30, -40});
+  auto& rect = UiElements::Element(world, "CoinCounter", parent, {1, 1}, {300, 90}, {-30, -40});
   auto& viewer = rect.gameObject().AddComponent<CurrencyViewer>();
-  auto& icon = Element(world, "CoinIcon", rect.transform(), {1, 0.5f}, {80, 80}, {0, 0});
-  Panel(icon.gameObject(), {1, 0.82f, 0.15f, 1}, "coin").SetRaycastTarget(false);
+  auto& icon = UiElements::Element(world, "CoinIcon", rect.transform(), {1, 0.5f}, {80, 80}, {0, 0});
+  UiElements::Panel(icon.gameObject(), {1, 0.82f, 0.15f, 1}, "coin").SetRaycastTarget(false);
   GameObject& amount = world.CreateObject("CoinAmount", &rect.transform());
   auto& amountRect = amount.AddComponent<RectTransform>();
   amountRect.StretchToParent();
@@ -169,7 +124,7 @@ CurrencyViewer& HudBuilder::CoinCounter(engine::World& world, engine::Transform&
 }
 
 engine::Transform& HudBuilder::ScreenCentre(engine::World& world, engine::Transform& parent) {
-  return Element(world, "ScreenCentre", parent, {0.5f, 0.5f}, {10, 10}, {0, 0}).transform();
+  return UiElements::Element(world, "ScreenCentre", parent, {0.5f, 0.5f}, {10, 10}, {0, 0}).transform();
 }
 
 engine::Template HudBuilder::CoinTemplate() {

@@ -19,6 +19,7 @@ void FinishPanel::Start() {
 }
 
 void FinishPanel::OnGameOver(bool isWon) {
+  opened_ = true;
   lastGameWon_ = isWon;
   movedOn_ = false;
   gameObject().SetActive(true);

@@ -45,7 +45,8 @@ class FinishPanel : public engine::Component {
   /// All stars off, then 3 (won) or 1 (lost) of them on, 0.6 s of game time apart.
   engine::Coroutine AnimateStars(bool isWon);
 
-  /// The outcome of the try the panel last opened for.
+  /// Whether the panel has opened for a try, and that try's outcome.
+  bool opened() const { return opened_; }
   bool lastGameWon() const { return lastGameWon_; }
 
  protected:
@@ -56,6 +57,7 @@ class FinishPanel : public engine::Component {
   bool TakeMoveOn();
   int Multiplier() const;
 
+  bool opened_ = false;
   bool lastGameWon_ = false;
   bool movedOn_ = false;
 };

@@ -1,0 +1,244 @@
+#include "game/scenes/level_end_builder.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/scenes/ui_elements.h"
+#include "game/ui/hud/level_progression_bar.h"
+#include "game/ui/level_end/count_up_text.h"
+#include "game/ui/level_end/directional_indicator_arc.h"
+#include "game/ui/level_end/finish_panel.h"
+#include "game/ui/level_end/finish_star.h"
+#include "game/ui/level_end/finish_stars_on_show.h"
+#include "game/ui/level_end/multiplier_indicator_slider.h"
+#include "game/ui/level_end/pop_in_on_enable.h"
+#include "game/ui/level_end/reward_multiplier_panel.h"
+#include "game/ui/level_end/rewarded_multiplier_indicator.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vec2;
+using Templates::UI::FinishPanel;
+using Templates::UI::FinishStar;
+using Templates::UI::RewardMultiplier::RewardedMultiplierIndicator;
+using Templates::UI::RewardMultiplier::RewardMultiplierPanel;
+
+const Color kGold{1, 0.82f, 0.2f, 1};
+const Color kCard{0.1f, 0.1f, 0.16f, 0.96f};
+
+engine::Image& Decoration(GameObject& object, Color color, const std::string& sprite = "") {
+  engine::Image& image = UiElements::Panel(object, color, sprite);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+GameObject& Banner(engine::World& world, Transform& panel, const std::string& name, const std::string& text,
+                   Color color) {
+  auto& rect = UiElements::Element(world, name, panel, {0.5f, 0.85f}, {920, 200});
+  Decoration(rect.gameObject(), color, "rounded");
+  UiElements::Label(world, rect.transform(), text, 96, TextAnchor::MiddleCenter);
+  return rect.gameObject();
+}
+
+FinishStar& Star(engine::World& world, Transform& row, float x, float y, float size) {
+  auto& slot = UiElements::Element(world, "Star", row, {0.5f, 0.5f}, {size, size}, {x, y});
+  Decoration(slot.gameObject(), {0.3f, 0.3f, 0.38f, 0.9f}, "star");
+  auto& star = slot.gameObject().AddComponent<FinishStar>();
+  auto& animator = slot.gameObject().AddComponent<engine::Animator>();
+  animator.AddParameter("FinishStarPopup", engine::AnimatorParameterType::Bool);
+  star.animator = animator;
+  GameObject& lit = world.CreateObject("Lit", &slot.transform());
+  lit.AddComponent<RectTransform>().StretchToParent();
+  Decoration(lit, kGold, "star");
+  lit.AddComponent<PopInOnEnable>();
+  lit.SetActive(false);
+  star.starToActivate = lit;
+  return star;
+}
+
+void BuildStars(engine::World& world, Transform& panel, FinishPanel& finish) {
+  auto& row = UiElements::Element(world, "Stars", panel, {0.5f, 0.725f}, {700, 240});
+  finish.stars.push_back(Star(world, row.transform(), -220, -20, 170));
+  finish.stars.push_back(Star(world, row.transform(), 0, 20, 220));
+  finish.stars.push_back(Star(world, row.transform(), 220, -20, 170));
+}
+
+void BuildCounts(engine::World& world, Transform& panel, FinishPanel& finish) {
+  auto& eaten = UiElements::Element(world, "Eaten", panel, {0.5f, 0.615f}, {960, 100});
+  finish.eatenText =
+      UiElements::Label(world, eaten.transform(), "People eaten: 0", 68, TextAnchor::MiddleCenter);
+  auto& countUp = eaten.gameObject().AddComponent<CountUpText>();
+  countUp.label = finish.eatenText;
+  countUp.duration = 0.9f;
+
+  auto& earned = UiElements::Element(world, "Earned", panel, {0.5f, 0.555f}, {360, 90});
+  auto& icon = UiElements::Element(world, "EarnedCoin", earned.transform(), {0, 0.5f}, {80, 80});
+  Decoration(icon.gameObject(), kGold, "coin");
+  auto& amount = UiElements::Element(world, "EarnedAmount", earned.transform(), {1, 0.5f}, {260, 90});
+  finish.earnedText = UiElements::Label(world, amount.transform(), "0", 64, TextAnchor::MiddleLeft, kGold);
+
+  auto& bar = UiElements::Element(world, "TryBar", panel, {0.5f, 0.5f}, {640, 44});
+  Decoration(bar.gameObject(), {0.05f, 0.05f, 0.08f, 0.85f}, "rounded");
+  auto& progression = bar.gameObject().AddComponent<LevelProgressionBar>();
+  GameObject& fill = world.CreateObject("TryFill", &bar.transform());
+  fill.AddComponent<RectTransform>().StretchToParent();
+  auto& image = Decoration(fill, {0.35f, 0.85f, 0.4f, 1});
+  image.SetType(engine::Image::Type::Filled);
+  image.SetFillMethod(engine::Image::FillMethod::Horizontal);
+  progression.fillImage = image;
+  progression.percentText = UiElements::Label(world, bar.transform(), "0%", 34, TextAnchor::MiddleCenter);
+  finish.levelProgressBar = progression;
+}
+
+// A fan of the ring between two needle angles (degrees counter-clockwise from straight up).
+void RingZone(engine::World& world, Transform& gauge, float from, float to, Color color) {
+  auto& rect = UiElements::Element(world, "Zone", gauge, {0.5f, 0.5f}, {600, 600});
+  rect.transform().SetLocalEulerAngles({0, 0, to});
+  auto& fan = Decoration(rect.gameObject(), color);
+  fan.SetType(engine::Image::Type::Filled);
+  fan.SetFillMethod(engine::Image::FillMethod::Radial360);
+  fan.SetFillOrigin(2);  // from the top, turned to `to`, sweeping clockwise back to `from`
+  fan.SetFillClockwise(true);
+  fan.SetFillAmount((to - from) / 360);
+}
+
+void ZoneLabel(engine::World& world, Transform& gauge, float angle, int multiplier) {
+  const float radians = angle * 3.14159265f / 180;
+  const Vec2 at(-std::sin(radians) * 255, std::cos(radians) * 255);
+  auto& rect = UiElements::Element(world, "Mark", gauge, {0.5f, 0.5f}, {110, 70}, at);
+  UiElements::Label(world, rect.transform(), "x" + std::to_string(multiplier), 46, TextAnchor::MiddleCenter,
+                    {0.08f, 0.08f, 0.12f, 1});
+}
+
+// The gauge: coloured zones of the needle's travel, one per multiplier, marked x2 ... x5; the needle turns
+// with the sweep's slider.
+MultiplierIndicator_Slider& BuildGauge(engine::World& world, Transform& card,
+                                       RewardedMultiplierIndicator& holder) {
+  auto& gauge = UiElements::Element(world, "Gauge", card, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  // Zone bounds follow the thresholds: |value| 50, 100, 140 of the ±180 range, in needle degrees.
+  const float degreesPerUnit = LevelEndBuilder::kNeedleDegrees / LevelEndBuilder::kSweepRange;
+  const std::array<float, 5> bounds{0, 50 * degreesPerUnit, 100 * degreesPerUnit, 140 * degreesPerUnit,
+                                    LevelEndBuilder::kNeedleDegrees};
+  const std::array<Color, 4> colours{Color{0.35f, 0.85f, 0.4f, 1}, Color{0.98f, 0.85f, 0.25f, 1},
+                                     Color{0.98f, 0.58f, 0.2f, 1}, Color{0.92f, 0.3f, 0.28f, 1}};
+  for (size_t zone = 0; zone < colours.size(); ++zone) {
+    RingZone(world, gauge.transform(), bounds[zone], bounds[zone + 1], colours[zone]);
+    RingZone(world, gauge.transform(), -bounds[zone + 1], -bounds[zone], colours[zone]);
+  }
+  // The inside of the ring, as the card: only the upper half.
+  auto& inner = UiElements::Element(world, "GaugeInside", gauge.transform(), {0.5f, 0.5f}, {420, 420});
+  auto& cover = Decoration(inner.gameObject(), {kCard.r, kCard.g, kCard.b, 1});
+  cover.SetType(engine::Image::Type::Filled);
+  cover.SetFillMethod(engine::Image::FillMethod::Radial360);
+  cover.SetFillOrigin(3);
+  cover.SetFillAmount(0.5f);
+  for (size_t zone = 0; zone < colours.size(); ++zone) {
+    const float middle = (bounds[zone] + bounds[zone + 1]) * 0.5f;
+    ZoneLabel(world, gauge.transform(), middle, 5 - static_cast<int>(zone));
+    if (zone > 0) ZoneLabel(world, gauge.transform(), -middle, 5 - static_cast<int>(zone));
+  }
+
+  auto& pin = UiElements::Element(world, "Needle", gauge.transform(), {0.5f, 0.5f}, {0, 0});
+  auto& needle = world.CreateObject("NeedleBar", &pin.transform()).AddComponent<RectTransform>();
+  needle.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  needle.SetPivot({0.5f, 0});
+  needle.SetSizeDelta({18, 270});
+  needle.SetAnchoredPosition({0, 0});
+  Decoration(needle.gameObject(), Color::White(), "rounded");
+  auto& hub = UiElements::Element(world, "NeedleHub", gauge.transform(), {0.5f, 0.5f}, {70, 70});
+  Decoration(hub.gameObject(), Color::White(), "circle");
+
+  // The value that sweeps: a slider nothing draws or presses.
+  auto& slider = world.CreateObject("Sweep", &holder.transform()).AddComponent<engine::Slider>();
+  slider.SetMinValue(-static_cast<float>(LevelEndBuilder::kSweepRange));
+  slider.SetMaxValue(static_cast<float>(LevelEndBuilder::kSweepRange));
+  slider.SetValue(0);
+  auto& sweep = holder.gameObject().AddComponent<MultiplierIndicator_Slider>();
+  sweep._angleSlider = slider;
+  sweep._maxAngle = LevelEndBuilder::kSweepRange;
+  sweep._angleStep = 1;
+  holder.indicatorSlider = sweep;
+  auto& arc = holder.gameObject().AddComponent<DirectionalIndicator_Arc>();
+  arc.rollBar = slider;
+  arc.pinContainer = pin.transform();
+  arc.step = LevelEndBuilder::kNeedleDegrees;
+  return sweep;
+}
+
+engine::Button& TextButton(engine::World& world, Transform& parent, const std::string& name, Vec2 anchor,
+                           Vec2 size, const std::string& text, int fontSize, Color color,
+                           const std::string& sprite) {
+  auto& rect = UiElements::Element(world, name, parent, anchor, size);
+  UiElements::Panel(rect.gameObject(), color, sprite);
+  auto& button = rect.gameObject().AddComponent<engine::Button>();
+  UiElements::Label(world, rect.transform(), text, fontSize, TextAnchor::MiddleCenter);
+  return button;
+}
+
+RewardMultiplierPanel& BuildMultiplier(engine::World& world, Transform& panel, LevelEndScreen& screen) {
+  auto& card = UiElements::Element(world, "RewardMultiplier", panel, {0.5f, 0.265f}, {960, 800});
+  Decoration(card.gameObject(), kCard, "rounded");
+  auto& offer = card.gameObject().AddComponent<RewardMultiplierPanel>();
+  offer.showNoThanksDelay = LevelEndBuilder::kShowNoThanksDelay;
+
+  GameObject& indicator = world.CreateObject("Indicator", &card.transform());
+  indicator.AddComponent<RectTransform>().StretchToParent();
+  auto& holder = indicator.AddComponent<RewardedMultiplierIndicator>();
+  screen.sweep = BuildGauge(world, indicator.transform(), holder);
+  offer.multiplierIndicator = holder;
+
+  auto& coins = UiElements::Element(world, "ExtraCoins", card.transform(), {0.5f, 0.32f}, {500, 110});
+  offer.coinsText = UiElements::Label(world, coins.transform(), "+0", 84, TextAnchor::MiddleCenter, kGold);
+  offer.coinsMoveFrom = coins.transform();
+
+  engine::Button& reward = TextButton(world, card.transform(), "GetRewardButton", {0.5f, 0.13f}, {640, 160},
+                                      "GET REWARD", 62, {0.3f, 0.75f, 0.35f, 1}, "rounded");
+  offer.getRewardButton = reward;
+  offer.getRewardButtonCanvas = reward.gameObject().AddComponent<engine::CanvasGroup>();
+  screen.rewardButton = reward;
+
+  engine::Button& decline = TextButton(world, panel, "NoThanksButton", {0.5f, 0.028f}, {420, 90},
+                                       "No, thanks", 46, {1, 1, 1, 0.12f}, "rounded");
+  offer.noThanksButton = decline;
+  screen.noThanksButton = decline;
+  return offer;
+}
+
+}  // namespace
+
+LevelEndScreen LevelEndBuilder::Build(engine::World& world, engine::Transform& canvas) {
+  LevelEndScreen screen;
+  GameObject& panel = world.CreateObject("FinishPanel", &canvas);
+  panel.AddComponent<RectTransform>().StretchToParent();
+  // Dims the level and takes every press that misses the panel's buttons.
+  UiElements::Panel(panel, {0, 0, 0, 0.62f});
+  auto& finish = panel.AddComponent<FinishPanel>();
+  panel.AddComponent<FinishStarsOnShow>().panel = finish;
+  finish.winBanner =
+      Banner(world, panel.transform(), "WinBanner", "LEVEL COMPLETE", {0.98f, 0.62f, 0.12f, 1});
+  finish.loseBanner =
+      Banner(world, panel.transform(), "LoseBanner", "LEVEL FAILED", {0.86f, 0.24f, 0.22f, 1});
+  BuildStars(world, panel.transform(), finish);
+  BuildCounts(world, panel.transform(), finish);
+  finish.rewardMultiplierPanel = BuildMultiplier(world, panel.transform(), screen);
+  screen.finishPanel = finish;
+  screen.multiplierPanel = finish.rewardMultiplierPanel;
+  return screen;
+}
+
+}  // namespace game

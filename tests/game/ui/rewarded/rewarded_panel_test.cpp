@@ -1,0 +1,194 @@
+#include "game/ui/rewarded/rewarded_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/testing/test_world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/i_ads_impl.h"
+#include "game/framework/delay_handler.h"
+#include "game/ui/rewarded/rewarded_video_waiter.h"
+
+namespace game {
+namespace {
+
+using engine::World;
+using engine::testing::TestWorld;
+using Templates::UI::RewardedPanel;
+using Templates::UI::RewardedVideoWaiter;
+using Templates::UI::WaitVisual;
+
+struct PanelSettings {
+  int maxTime = 5;
+  int minTime = 0;
+  bool hideOnTimerEnds = true;
+  bool showNoThanksButton = false;
+};
+
+class RewardedPanelTest : public ::testing::Test {
+ protected:
+  RewardedPanel* panel = nullptr;
+  int accepted = 0;
+  int declined = 0;
+  std::vector<std::string> labels;
+
+  void Build(PanelSettings settings) {
+    test.AddScene("Offer", [this, settings](World& world) {
+      world.CreateObject("Delays").AddComponent<DelayHandler>();
+      engine::GameObject& object = world.CreateObject("Offer");
+      panel = &object.AddComponent<RewardedPanel>();
+      panel->maxTime = settings.maxTime;
+      panel->minTime = settings.minTime;
+      panel->hideOnTimerEnds = settings.hideOnTimerEnds;
+      panel->showNoThanksButton = settings.showNoThanksButton;
+      panel->showDelay = 2;
+      panel->timerText = world.CreateObject("Timer", &object.transform()).AddComponent<engine::Text>();
+      panel->getRewardButton =
+          world.CreateObject("Accept", &object.transform()).AddComponent<engine::Button>();
+      engine::GameObject& decline = world.CreateObject("Decline", &object.transform());
+      panel->noThanksButton = decline.AddComponent<engine::Button>();
+      decline.SetActive(false);
+    });
+    test.LoadScene("Offer");
+    panel->HidePanel();
+  }
+  void Show() {
+    panel->ShowPanel([this] { ++accepted; }, [this] { ++declined; });
+  }
+  // The label once per frame, each change once.
+  void Watch(double seconds) {
+    test.StepUntil(
+        [this] {
+          const std::string& now = panel->timerText->text();
+          if (labels.empty() || labels.back() != now) labels.push_back(now);
+          return false;
+        },
+        seconds);
+  }
+  bool Open() const { return panel->gameObject().activeSelf(); }
+
+  TestWorld test;
+};
+
+TEST_F(RewardedPanelTest, TheCountDownReadsEachSecondAndItsEndDeclinesOnce) {
+  Build({});
+  Show();
+  Watch(5.5);
+  EXPECT_EQ(labels, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+  EXPECT_EQ(declined, 0);
+  test.StepSeconds(0.6);
+  EXPECT_EQ(declined, 1) << "after the last second";
+  EXPECT_FALSE(Open());
+  test.StepSeconds(3);
+  EXPECT_EQ(declined, 1);
+}
+
+TEST_F(RewardedPanelTest, AcceptingStopsTheCountDownSoItNeverDeclinesLater) {
+  Build({.maxTime = 3, .minTime = 3});
+  Show();
+  EXPECT_EQ(panel->timerText->text(), "3");
+  panel->getRewardButton->Click();
+  panel->getRewardButton->Click();
+  EXPECT_EQ(accepted, 1);
+  EXPECT_FALSE(Open());
+  test.StepSeconds(3);
+  EXPECT_EQ(declined, 0);
+
+  Show();  // opened again: a fresh answer
+  test.StepSeconds(0.5);
+  EXPECT_EQ(panel->timerText->text(), "3") << "min equal to max shows the one value";
+  test.StepSeconds(0.6);
+  EXPECT_EQ(declined, 1);
+  EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(RewardedPanelTest, WithADeclineButtonTheCountDownEndWaitsForATap) {
+  Build({.maxTime = 2, .showNoThanksButton = true});
+  Show();
+  test.StepSeconds(1.9);
+  EXPECT_FALSE(panel->noThanksButton->gameObject().activeSelf()) << "shown after its delay";
+  test.StepSeconds(2);
+  ASSERT_TRUE(panel->noThanksButton->gameObject().activeSelf());
+  EXPECT_TRUE(Open()) << "the end of the count-down changes nothing";
+  EXPECT_EQ(declined, 0);
+  panel->noThanksButton->Click();
+  panel->noThanksButton->Click();
+  EXPECT_EQ(declined, 1);
+  EXPECT_FALSE(Open());
+
+  Show();
+  EXPECT_TRUE(panel->noThanksButton->gameObject().activeSelf()) << "a decline button once shown stays";
+}
+
+// A back-end whose rewarded video is ready when the test says.
+class ReadyWhenTold : public Templates::Ads::IAdsImpl {
+ public:
+  explicit ReadyWhenTold(const bool& ready) : ready_(ready) {}
+  void Initialize() override {}
+  void LoadInterstitial() override {}
+  void LoadBanner() override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void DestroyBanner() override {}
+  void SubscribeToHandleInterstitialAd(Callback, ErrorCallback, ErrorCallback, Callback) override {}
+  void SubscribeToHandleRewardedAd(AvailabilityCallback, ErrorCallback, Callback, Callback) override {}
+  void SubscribeToHandleBannerAd(ErrorCallback) override {}
+  bool IsInterstitialAvailable() override { return false; }
+  void ShowInterstitial() override {}
+  bool IsRewardedVideoAvailable() override { return ready_; }
+  void ShowRewardedVideo(const std::string&) override {}
+
+ private:
+  const bool& ready_;
+};
+
+TEST(RewardedVideoWaiter, TheButtonFollowsTheVideoFiveTimesASecondByFadeOrSpinner) {
+  bool ready = false;
+  RewardedVideoWaiter* fading = nullptr;
+  RewardedVideoWaiter* spinning = nullptr;
+  TestWorld test([&](World& world) {
+    auto& ads = world.CreateObject("Ads").AddComponent<Templates::Ads::AdsManager>();
+    ads.SetImpl(std::make_unique<ReadyWhenTold>(ready));
+    engine::GameObject& button = world.CreateObject("Button");
+    fading = &button.AddComponent<RewardedVideoWaiter>();
+    fading->fadeWhileWait = button.AddComponent<engine::CanvasGroup>();
+
+    engine::GameObject& holder = world.CreateObject("Holder");
+    spinning = &holder.AddComponent<RewardedVideoWaiter>();
+    spinning->waitVisual = WaitVisual::RotateLoadImage;
+    spinning->fadeWhileWait = world.CreateObject("Other").AddComponent<engine::CanvasGroup>();
+    spinning->loadImage = world.CreateObject("Spinner", &holder.transform()).AddComponent<engine::Image>();
+  });
+  test.Step();
+  EXPECT_FLOAT_EQ(fading->fadeWhileWait->alpha(), 0.5f);
+  EXPECT_FALSE(fading->fadeWhileWait->interactable());
+  EXPECT_TRUE(fading->isActiveAndEnabled()) << "a button carrying its waiter is faded, never switched off";
+  EXPECT_TRUE(spinning->loadImage->gameObject().activeSelf());
+  EXPECT_FALSE(spinning->fadeWhileWait->gameObject().activeSelf());
+
+  ready = true;
+  test.StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(fading->fadeWhileWait->alpha(), 0.5f) << "looked at again only after 0.2 s";
+  test.StepSeconds(0.15);
+  EXPECT_FLOAT_EQ(fading->fadeWhileWait->alpha(), 1);
+  EXPECT_TRUE(fading->fadeWhileWait->interactable());
+  EXPECT_FALSE(spinning->loadImage->gameObject().activeSelf());
+  EXPECT_TRUE(spinning->fadeWhileWait->gameObject().activeSelf());
+  // Two looks so far: the spinner turned -20 degrees at each (320 read back).
+  EXPECT_NEAR(spinning->loadImage->transform().localEulerAngles().z, 320, 0.5f);
+
+  fading->SetEnabled(false);
+  ready = false;
+  test.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(fading->fadeWhileWait->alpha(), 1) << "a disabled waiter looks no more";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,6 +1,5 @@
 #include "game/scenes/level_end_builder.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -49,9 +48,9 @@ engine::Image& Decoration(GameObject& object, Color color, const std::string& sp
 
 GameObject& Banner(engine::World& world, Transform& panel, const std::string& name, const std::string& text,
                    Color color) {
-  auto& rect = UiElements::Element(world, name, panel, {0.5f, 0.85f}, {920, 200});
+  auto& rect = UiElements::Centred(world, name, panel, {0.5f, 0.85f}, {920, 200});
   Decoration(rect.gameObject(), color, "rounded");
-  UiElements::Label(world, rect.transform(), text, 96, TextAnchor::MiddleCenter);
+  UiElements::Label(world, rect.transform(), text, 80, TextAnchor::MiddleCenter);
   return rect.gameObject();
 }
 
@@ -72,27 +71,27 @@ FinishStar& Star(engine::World& world, Transform& row, float x, float y, float s
 }
 
 void BuildStars(engine::World& world, Transform& panel, FinishPanel& finish) {
-  auto& row = UiElements::Element(world, "Stars", panel, {0.5f, 0.725f}, {700, 240});
+  auto& row = UiElements::Centred(world, "Stars", panel, {0.5f, 0.725f}, {700, 240});
   finish.stars.push_back(Star(world, row.transform(), -220, -20, 170));
   finish.stars.push_back(Star(world, row.transform(), 0, 20, 220));
   finish.stars.push_back(Star(world, row.transform(), 220, -20, 170));
 }
 
 void BuildCounts(engine::World& world, Transform& panel, FinishPanel& finish) {
-  auto& eaten = UiElements::Element(world, "Eaten", panel, {0.5f, 0.615f}, {960, 100});
+  auto& eaten = UiElements::Centred(world, "Eaten", panel, {0.5f, 0.615f}, {960, 100});
   finish.eatenText =
       UiElements::Label(world, eaten.transform(), "People eaten: 0", 68, TextAnchor::MiddleCenter);
   auto& countUp = eaten.gameObject().AddComponent<CountUpText>();
   countUp.label = finish.eatenText;
   countUp.duration = 0.9f;
 
-  auto& earned = UiElements::Element(world, "Earned", panel, {0.5f, 0.555f}, {360, 90});
+  auto& earned = UiElements::Centred(world, "Earned", panel, {0.5f, 0.555f}, {360, 90});
   auto& icon = UiElements::Element(world, "EarnedCoin", earned.transform(), {0, 0.5f}, {80, 80});
   Decoration(icon.gameObject(), kGold, "coin");
   auto& amount = UiElements::Element(world, "EarnedAmount", earned.transform(), {1, 0.5f}, {260, 90});
   finish.earnedText = UiElements::Label(world, amount.transform(), "0", 64, TextAnchor::MiddleLeft, kGold);
 
-  auto& bar = UiElements::Element(world, "TryBar", panel, {0.5f, 0.5f}, {640, 44});
+  auto& bar = UiElements::Centred(world, "TryBar", panel, {0.5f, 0.5f}, {640, 44});
   Decoration(bar.gameObject(), {0.05f, 0.05f, 0.08f, 0.85f}, "rounded");
   auto& progression = bar.gameObject().AddComponent<LevelProgressionBar>();
   GameObject& fill = world.CreateObject("TryFill", &bar.transform());
@@ -105,62 +104,72 @@ void BuildCounts(engine::World& world, Transform& panel, FinishPanel& finish) {
   finish.levelProgressBar = progression;
 }
 
-// A fan of the ring between two needle angles (degrees counter-clockwise from straight up).
-void RingZone(engine::World& world, Transform& gauge, float from, float to, Color color) {
-  auto& rect = UiElements::Element(world, "Zone", gauge, {0.5f, 0.5f}, {600, 600});
-  rect.transform().SetLocalEulerAngles({0, 0, to});
-  auto& fan = Decoration(rect.gameObject(), color);
-  fan.SetType(engine::Image::Type::Filled);
-  fan.SetFillMethod(engine::Image::FillMethod::Radial360);
-  fan.SetFillOrigin(2);  // from the top, turned to `to`, sweeping clockwise back to `from`
-  fan.SetFillClockwise(true);
-  fan.SetFillAmount((to - from) / 360);
+constexpr float kRingRadius = 240;
+constexpr float kLabelRadius = 168;
+
+Vec2 OnArc(float degrees, float radius) {
+  // Needle angles: counter-clockwise from straight up.
+  const float radians = degrees * 3.14159265f / 180;
+  return {-std::sin(radians) * radius, std::cos(radians) * radius};
 }
 
-void ZoneLabel(engine::World& world, Transform& gauge, float angle, int multiplier) {
-  const float radians = angle * 3.14159265f / 180;
-  const Vec2 at(-std::sin(radians) * 255, std::cos(radians) * 255);
-  auto& rect = UiElements::Element(world, "Mark", gauge, {0.5f, 0.5f}, {110, 70}, at);
-  UiElements::Label(world, rect.transform(), "x" + std::to_string(multiplier), 46, TextAnchor::MiddleCenter,
-                    {0.08f, 0.08f, 0.12f, 1});
+// The multiplier a needle angle stands on, by the sweep's thresholds.
+int MultiplierAtNeedle(float degrees) {
+  return MultiplierIndicator_Slider::MultiplierFor(degrees / LevelEndBuilder::kNeedleDegrees *
+                                                   static_cast<float>(LevelEndBuilder::kSweepRange));
 }
 
-// The gauge: coloured zones of the needle's travel, one per multiplier, marked x2 ... x5; the needle turns
+Color ZoneColour(int multiplier) {
+  switch (multiplier) {
+    case 5:
+      return {0.35f, 0.85f, 0.4f, 1};
+    case 4:
+      return {0.98f, 0.85f, 0.25f, 1};
+    case 3:
+      return {0.98f, 0.58f, 0.2f, 1};
+    default:
+      return {0.92f, 0.3f, 0.28f, 1};
+  }
+}
+
+// The arc the needle travels, drawn as short turned segments, coloured by the multiplier under each.
+void BuildArc(engine::World& world, Transform& gauge) {
+  constexpr float kSegmentDegrees = 4;
+  for (float angle = -LevelEndBuilder::kNeedleDegrees + kSegmentDegrees * 0.5f;
+       angle < LevelEndBuilder::kNeedleDegrees; angle += kSegmentDegrees) {
+    auto& segment =
+        UiElements::Centred(world, "ArcSegment", gauge, {0.5f, 0.5f}, {19, 64}, OnArc(angle, kRingRadius));
+    segment.transform().SetLocalEulerAngles({0, 0, angle});
+    Decoration(segment.gameObject(), ZoneColour(MultiplierAtNeedle(angle)));
+  }
+}
+
+void ZoneLabel(engine::World& world, Transform& gauge, float angle) {
+  auto& rect = UiElements::Centred(world, "Mark", gauge, {0.5f, 0.5f}, {110, 64}, OnArc(angle, kLabelRadius));
+  const int multiplier = MultiplierAtNeedle(angle);
+  UiElements::Label(world, rect.transform(), "x" + std::to_string(multiplier), 44, TextAnchor::MiddleCenter,
+                    ZoneColour(multiplier));
+}
+
+// The gauge: the arc of the needle's travel, coloured and marked x2 ... x5 by multiplier; the needle turns
 // with the sweep's slider.
 MultiplierIndicator_Slider& BuildGauge(engine::World& world, Transform& card,
                                        RewardedMultiplierIndicator& holder) {
-  auto& gauge = UiElements::Element(world, "Gauge", card, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  // Zone bounds follow the thresholds: |value| 50, 100, 140 of the ±180 range, in needle degrees.
-  const float degreesPerUnit = LevelEndBuilder::kNeedleDegrees / LevelEndBuilder::kSweepRange;
-  const std::array<float, 5> bounds{0, 50 * degreesPerUnit, 100 * degreesPerUnit, 140 * degreesPerUnit,
-                                    LevelEndBuilder::kNeedleDegrees};
-  const std::array<Color, 4> colours{Color{0.35f, 0.85f, 0.4f, 1}, Color{0.98f, 0.85f, 0.25f, 1},
-                                     Color{0.98f, 0.58f, 0.2f, 1}, Color{0.92f, 0.3f, 0.28f, 1}};
-  for (size_t zone = 0; zone < colours.size(); ++zone) {
-    RingZone(world, gauge.transform(), bounds[zone], bounds[zone + 1], colours[zone]);
-    RingZone(world, gauge.transform(), -bounds[zone + 1], -bounds[zone], colours[zone]);
-  }
-  // The inside of the ring, as the card: only the upper half.
-  auto& inner = UiElements::Element(world, "GaugeInside", gauge.transform(), {0.5f, 0.5f}, {420, 420});
-  auto& cover = Decoration(inner.gameObject(), {kCard.r, kCard.g, kCard.b, 1});
-  cover.SetType(engine::Image::Type::Filled);
-  cover.SetFillMethod(engine::Image::FillMethod::Radial360);
-  cover.SetFillOrigin(3);
-  cover.SetFillAmount(0.5f);
-  for (size_t zone = 0; zone < colours.size(); ++zone) {
-    const float middle = (bounds[zone] + bounds[zone + 1]) * 0.5f;
-    ZoneLabel(world, gauge.transform(), middle, 5 - static_cast<int>(zone));
-    if (zone > 0) ZoneLabel(world, gauge.transform(), -middle, 5 - static_cast<int>(zone));
-  }
+  auto& gauge = UiElements::Centred(world, "Gauge", card, {0.5f, 0.47f}, {0, 0});
+  BuildArc(world, gauge.transform());
+  // Zone middles, in needle degrees: the thresholds |value| 50, 100, 140 of the ±180 range.
+  for (float angle : {0.0f, 37.5f, -37.5f, 60.0f, -60.0f, 80.0f, -80.0f})
+    ZoneLabel(world, gauge.transform(), angle);
 
   auto& pin = UiElements::Element(world, "Needle", gauge.transform(), {0.5f, 0.5f}, {0, 0});
   auto& needle = world.CreateObject("NeedleBar", &pin.transform()).AddComponent<RectTransform>();
   needle.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   needle.SetPivot({0.5f, 0});
-  needle.SetSizeDelta({18, 270});
+  needle.SetSizeDelta({14, 250});
   needle.SetAnchoredPosition({0, 0});
-  Decoration(needle.gameObject(), Color::White(), "rounded");
-  auto& hub = UiElements::Element(world, "NeedleHub", gauge.transform(), {0.5f, 0.5f}, {70, 70});
+  // A plain bar: shape sprites are drawn upright, and the needle turns.
+  Decoration(needle.gameObject(), Color::White());
+  auto& hub = UiElements::Centred(world, "NeedleHub", gauge.transform(), {0.5f, 0.5f}, {56, 56});
   Decoration(hub.gameObject(), Color::White(), "circle");
 
   // The value that sweeps: a slider nothing draws or presses.
@@ -183,7 +192,7 @@ MultiplierIndicator_Slider& BuildGauge(engine::World& world, Transform& card,
 engine::Button& TextButton(engine::World& world, Transform& parent, const std::string& name, Vec2 anchor,
                            Vec2 size, const std::string& text, int fontSize, Color color,
                            const std::string& sprite) {
-  auto& rect = UiElements::Element(world, name, parent, anchor, size);
+  auto& rect = UiElements::Centred(world, name, parent, anchor, size);
   UiElements::Panel(rect.gameObject(), color, sprite);
   auto& button = rect.gameObject().AddComponent<engine::Button>();
   UiElements::Label(world, rect.transform(), text, fontSize, TextAnchor::MiddleCenter);
@@ -191,7 +200,7 @@ engine::Button& TextButton(engine::World& world, Transform& parent, const std::s
 }
 
 RewardMultiplierPanel& BuildMultiplier(engine::World& world, Transform& panel, LevelEndScreen& screen) {
-  auto& card = UiElements::Element(world, "RewardMultiplier", panel, {0.5f, 0.265f}, {960, 800});
+  auto& card = UiElements::Centred(world, "RewardMultiplier", panel, {0.5f, 0.307f}, {960, 660});
   Decoration(card.gameObject(), kCard, "rounded");
   auto& offer = card.gameObject().AddComponent<RewardMultiplierPanel>();
   offer.showNoThanksDelay = LevelEndBuilder::kShowNoThanksDelay;
@@ -202,17 +211,17 @@ RewardMultiplierPanel& BuildMultiplier(engine::World& world, Transform& panel, L
   screen.sweep = BuildGauge(world, indicator.transform(), holder);
   offer.multiplierIndicator = holder;
 
-  auto& coins = UiElements::Element(world, "ExtraCoins", card.transform(), {0.5f, 0.32f}, {500, 110});
+  auto& coins = UiElements::Centred(world, "ExtraCoins", card.transform(), {0.5f, 0.3f}, {500, 100});
   offer.coinsText = UiElements::Label(world, coins.transform(), "+0", 84, TextAnchor::MiddleCenter, kGold);
   offer.coinsMoveFrom = coins.transform();
 
-  engine::Button& reward = TextButton(world, card.transform(), "GetRewardButton", {0.5f, 0.13f}, {640, 160},
+  engine::Button& reward = TextButton(world, card.transform(), "GetRewardButton", {0.5f, 0.12f}, {620, 130},
                                       "GET REWARD", 62, {0.3f, 0.75f, 0.35f, 1}, "rounded");
   offer.getRewardButton = reward;
   offer.getRewardButtonCanvas = reward.gameObject().AddComponent<engine::CanvasGroup>();
   screen.rewardButton = reward;
 
-  engine::Button& decline = TextButton(world, panel, "NoThanksButton", {0.5f, 0.028f}, {420, 90},
+  engine::Button& decline = TextButton(world, panel, "NoThanksButton", {0.5f, 0.107f}, {420, 90},
                                        "No, thanks", 46, {1, 1, 1, 0.12f}, "rounded");
   offer.noThanksButton = decline;
   screen.noThanksButton = decline;

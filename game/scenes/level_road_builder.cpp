@@ -42,7 +42,7 @@ engine::Image& Picture(engine::World& world, Transform& block, const std::string
 GlobalLevelProgressBar::GlobalLevelProgressBarBlock Block(engine::World& world, Transform& road, int index) {
   // Blocks sit where the bar stands when their level opens: 0.14, 0.355, ... of the bar.
   const float share = GlobalLevelProgressBar::progressToInitValue[static_cast<size_t>(index) + 1] - 0.07f;
-  auto& rect = UiElements::Element(world, "Block" + std::to_string(index + 1), road, {0.5f, 0.3f},
+  auto& rect = UiElements::Centred(world, "Block" + std::to_string(index + 1), road, {0.5f, 0.3f},
                                    {kBlockSize, kBlockSize}, {-kBarWidth * 0.5f + kBarWidth * share, 0});
   Decoration(rect.gameObject(), {0.16f, 0.22f, 0.42f, 1}, "rounded");
   GlobalLevelProgressBar::GlobalLevelProgressBarBlock block;
@@ -66,7 +66,7 @@ LevelRoad LevelRoadBuilder::Build(engine::World& world, engine::Transform& canva
   made.levelNumber = level;
 
   auto& road = UiElements::Element(world, "LevelRoad", canvas, {0.5f, 1}, {kBarWidth + 80, 150}, {0, -340});
-  auto& back = UiElements::Element(world, "RoadBar", road.transform(), {0.5f, 0.3f}, {kBarWidth, 26});
+  auto& back = UiElements::Centred(world, "RoadBar", road.transform(), {0.5f, 0.3f}, {kBarWidth, 26});
   Decoration(back.gameObject(), {0.05f, 0.05f, 0.1f, 0.75f}, "rounded");
   GameObject& fill = world.CreateObject("RoadFill", &back.transform());
   fill.AddComponent<RectTransform>().StretchToParent();

@@ -18,6 +18,15 @@ engine::RectTransform& UiElements::Element(engine::World& world, const std::stri
   return rect;
 }
 
+engine::RectTransform& UiElements::Centred(engine::World& world, const std::string& name,
+                                           engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                                           engine::Vec2 position) {
+  engine::RectTransform& rect = Element(world, name, parent, anchor, size);
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
 engine::Image& UiElements::Panel(engine::GameObject& object, engine::Color color, const std::string& sprite) {
   auto& image = object.AddComponent<engine::Image>();
   image.SetColor(color);

@@ -27,6 +27,10 @@ class UiElements {
   static engine::RectTransform& Element(engine::World& world, const std::string& name,
                                         engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
                                         engine::Vec2 position = engine::Vec2(0));
+  /// The same with the pivot at the element's centre: `anchor` places its centre.
+  static engine::RectTransform& Centred(engine::World& world, const std::string& name,
+                                        engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                                        engine::Vec2 position = engine::Vec2(0));
   static engine::Image& Panel(engine::GameObject& object, engine::Color color,
                               const std::string& sprite = "");
   /// A child label that covers `parent`.

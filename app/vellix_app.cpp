@@ -1,5 +1,6 @@
 #include "app/vellix_app.h"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <variant>
@@ -9,6 +10,7 @@
 #include "app/default_command.h"
 #include "app/demo_command.h"
 #include "app/sim/sim_command.h"
+#include "engine/prefs/data_directory_in_use.h"
 #ifdef VELLIX_HAS_WINDOW
 #include "app/play/play_command.h"
 #endif
@@ -60,6 +62,9 @@ int RunPlay(const CommandLine& commandLine, const std::filesystem::path& dataDir
 }  // namespace
 
 int VellixApp::Main(int argc, const char* const* argv) {
+  // Under a file-size limit (ulimit -f) a write past it fails with EFBIG, which the store reports while
+  // play goes on, instead of the signal killing the game without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::variant<CommandLine, int> parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
   const CommandLine& commandLine = std::get<CommandLine>(parsed);
@@ -73,6 +78,10 @@ int VellixApp::Main(int argc, const char* const* argv) {
     if (command == "play") return RunPlay(commandLine, dataDir);
     if (command == "sim") return RunSim(commandLine, dataDir);
     return RunDemo(commandLine, dataDir);
+  } catch (const engine::DataDirectoryInUse& error) {
+    std::cerr << "vellix: " << error.what() << ", and two games on one data directory would overwrite each "
+              << "other's progress; close the other one, or pass --data-dir with another directory\n";
+    return 1;
   } catch (const std::exception& error) {
     std::cerr << "vellix: " << error.what() << "\n";
     return 1;

@@ -86,6 +86,18 @@ bool AdOverlay::Release(engine::World& world, Vec2 windowPoint) {
   return true;
 }
 
+bool AdOverlay::PressBanner(engine::World& world, Vec2 windowPoint) {
+  if (options_.bannerAdUnit.empty()) return false;
+  engine::AdMediation* mediation = world.FindSystem<engine::AdMediation>();
+  const engine::BannerView* banner = mediation ? mediation->banner(options_.bannerAdUnit) : nullptr;
+  if (!banner || !banner->shown || banner->state != engine::AdUnitState::Ready) return false;
+  const Vec2 window(static_cast<float>(world.input().screenWidth()),
+                    static_cast<float>(world.input().screenHeight()));
+  if (windowPoint.y < window.y - BannerHeight(window)) return false;
+  mediation->ClickBanner(options_.bannerAdUnit);
+  return true;
+}
+
 void AdOverlay::Draw(engine::World& world, ImDrawList& list, const UiFonts& fonts, Vec2 windowSize) const {
   if (!options_.bannerAdUnit.empty()) {
     const engine::AdMediation* mediation = world.FindSystem<engine::AdMediation>();

@@ -5,7 +5,7 @@
 //   rewarded video the card with a progress bar over the video's length; the close button is there all
 //                  along: before the end it forfeits the reward (closed early), after it pays (watched)
 // The banner, while the mediation has it shown and loaded, is a strip along the bottom of the window, as
-// tall as the SDK's banner backdrop (which the HUD keeps clear of).
+// tall as the SDK's banner backdrop (which the HUD keeps clear of); a press on it is a banner click.
 //
 //   AdOverlay overlay(options);
 //   overlay.Release(world, point);          // a pointer release, window pixels (rows downwards)
@@ -61,6 +61,9 @@ class AdOverlay {
   /// Answers the advert when the release falls on its close button (and the button is open). Returns
   /// whether the overlay took the release.
   bool Release(engine::World& world, engine::Vec2 windowPoint);
+  /// A press on the banner strip while the banner is on screen: a banner click. Returns whether the strip
+  /// took the press (the game below then gets none of it).
+  bool PressBanner(engine::World& world, engine::Vec2 windowPoint);
   void Draw(engine::World& world, ImDrawList& list, const UiFonts& fonts, engine::Vec2 windowSize) const;
 
   /// Where the advert's card and its close button sit in a window of that size.

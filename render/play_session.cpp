@@ -104,6 +104,14 @@ bool PlaySession::PollEvents() {
     imgui_->ProcessEvent(event);
     // An advert on screen takes the pointer: its close button answers it, the game below gets nothing.
     const bool advert = adOverlay_->Covers(world_);
+    bool bannerPress = false;
+    if (!advert && event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID) {
+      bannerPress = adOverlay_->PressBanner(
+          world_, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+    } else if (!advert && event.type == SDL_FINGERDOWN) {
+      bannerPress = adOverlay_->PressBanner(world_, {event.tfinger.x * static_cast<float>(windowWidth_),
+                                                     event.tfinger.y * static_cast<float>(windowHeight_)});
+    }
     if (advert && event.type == SDL_MOUSEBUTTONUP && event.button.which != SDL_TOUCH_MOUSEID) {
       adOverlay_->Release(world_, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
     } else if (advert && event.type == SDL_FINGERUP) {
@@ -111,7 +119,7 @@ bool PlaySession::PollEvents() {
                                    event.tfinger.y * static_cast<float>(windowHeight_)});
     }
     InputTranslator::Target target{world_.input(), world_.FindSystem<engine::DebugGuiSystem>(), windowWidth_,
-                                   windowHeight_, pauseMenu_->open() || advert};
+                                   windowHeight_, pauseMenu_->open() || advert || bannerPress};
     switch (translator_->Handle(event, target)) {
       case InputTranslator::Action::Quit:
         running = false;

@@ -5,8 +5,13 @@
 // transaction at the end of the frame (CommitFrame), and Save() commits at once (on quit, on pause), so a
 // killed process loses at most the writes of the frame in progress.
 //
-// Problems never stop play: a corrupt or foreign file is moved aside (kept, renamed) and play starts with
-// defaults; a data directory that cannot be written leaves the store in memory only. Each is one error line.
+// One process at a time: a store holds its data directory's lock while it lives, and opening a second
+// store there, from another process or this one, throws DataDirectoryInUse.
+//
+// Other problems never stop play, and each is one error line: a damaged file, or another program's
+// database, is moved aside (kept, renamed) and play starts with defaults; an empty file starts from the
+// beginning; a data directory that cannot be written (or a full disk, or a file-size limit) leaves the
+// store in memory only, with whatever could be read from the file loaded.
 //
 // Values are typed: reading a key as another type than it holds gives the default.
 #pragma once
@@ -19,15 +24,20 @@
 #include <unordered_set>
 #include <variant>
 
+#include "engine/prefs/data_directory_in_use.h"
+
 namespace engine {
 
+class DataDirectoryLock;
 class PrefsDatabase;
 
 class PrefsStore {
  public:
   /// A store in memory only.
   PrefsStore();
-  /// A store backed by `<dataDir>/prefs.sqlite3`, loaded now.
+  /// A store backed by `<dataDir>/prefs.sqlite3` (the directory is made when missing), loaded now; it
+  /// holds the directory's lock until it is destroyed. Throws DataDirectoryInUse when another store
+  /// holds the directory.
   static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& dataDir);
   /// Commits what is pending.
   ~PrefsStore();
@@ -65,6 +75,15 @@ class PrefsStore {
   };
   using ValueMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
+  void Load(const std::filesystem::path& dataDir);
+  /// Moves a damaged or foreign file aside and starts a new one there; false (with `error`) when that fails.
+  bool ReplaceUnusable(const std::filesystem::path& file, bool foreign, std::string& error);
+  /// Plays on without a file, with what can still be read from it.
+  void KeepInMemory(const std::filesystem::path& dataDir, const std::filesystem::path& file,
+                    const std::string& error);
+  /// One transaction with every pending change; false (rolled back) when it fails.
+  bool WritePending();
+  void LoadValues(PrefsDatabase& database);
   template <class T>
   T Read(std::string_view key, T defaultValue) const;
   void Write(std::string_view key, Value value);
@@ -74,6 +93,8 @@ class PrefsStore {
   std::unordered_set<std::string, KeyHash, std::equal_to<>> dirty_;
   bool clearAll_ = false;
   bool reportedSaveFailure_ = false;
+  // Declared before the database so that it is released after the database is closed.
+  std::unique_ptr<DataDirectoryLock> lock_;
   std::unique_ptr<PrefsDatabase> database_;
   std::filesystem::path path_;
 };

@@ -1,5 +1,6 @@
 #include "game/analytics/analytics_event_sender.h"
 
+#include "engine/core/world.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
 #include "game/publisher_sdk/qv_manager.h"
@@ -15,9 +16,12 @@ void AnalyticsEventSender::Start() {
 }
 
 void AnalyticsEventSender::SendPlayerStartedLvl() {
-  if (auto* root = Quorvel::Tessel::QVManager::Find()) {
-    root->OnGameStarted(LevelManager::Instance().CurrentDisplayLevelNumber());
-  }
+  auto* root = Quorvel::Tessel::QVManager::Find();
+  if (!root) return;
+  // A scene that is never left (a test's, a benchmark's) has no level manager: its game is level 0. The
+  // start event's other listeners must not be cut short by a missing service.
+  auto* levels = world().FindObjectOfType<LevelManager>();
+  root->OnGameStarted(levels ? levels->CurrentDisplayLevelNumber() : 0);
 }
 
 void AnalyticsEventSender::SendPlayerCompletedlvl() {

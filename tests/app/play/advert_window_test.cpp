@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/services/ad_mediation.h"
+#include "game/publisher_sdk/analytics_manager.h"
 #include "game/publisher_sdk/gdpr_manager.h"
 #include "game/publisher_sdk/publisher_world.h"
 #include "render/ad_overlay.h"
@@ -28,6 +29,7 @@ struct Outcome {
   float timeScaleAfter = -1;
   bool gone = false;
   bool pausedUnderAdvert = true;
+  int bannerClicks = 0;
 };
 
 void PressEscape() {
@@ -54,7 +56,10 @@ Outcome ClickThroughRewarded(int clickFrame) {
   options.beforeFrame = [&](engine::World& w) {
     world.test().clock().Advance(world.test().frameTime());
     ++frame;
+    // A click on the bottom strip is a click on the banner.
+    if (frame == 3) Click({20, static_cast<float>(w.input().screenHeight()) - 5});
     if (frame == 5) {
+      outcome.bannerClicks = world.root().analyticsManager->GetSession().bannerClicks;
       world.ads().ShowRewarded([&](bool rewarded) { outcome.paid = rewarded; });
     }
     // Escape over an advert: the pause menu would hand back a stale time scale once the advert ends.
@@ -87,6 +92,7 @@ TEST(AdvertWindowTest, ARewardedVideoClickedThroughToItsEndPays) {
   EXPECT_EQ(outcome.paid, true);
   EXPECT_EQ(outcome.timeScaleAfter, 1);
   EXPECT_FALSE(outcome.pausedUnderAdvert) << "no pause menu over an advert";
+  EXPECT_EQ(outcome.bannerClicks, 1);
 }
 
 TEST(AdvertWindowTest, ClosingARewardedVideoEarlyForfeitsTheReward) {

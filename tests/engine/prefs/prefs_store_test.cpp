@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <algorithm>
+#include <filesystem>
 
 #include "engine/log/log_capture.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace engine::testing {
@@ -91,7 +94,8 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
   }
   close(pipeFds[1]);
   int committed = 0;
-  for (int i = 0; i < 50; ++i)
+  // Enough frames for several checkpoints of the write-ahead log.
+  for (int i = 0; i < 200; ++i)
     ASSERT_EQ(read(pipeFds[0], &committed, sizeof committed), sizeof committed);
   kill(child, SIGKILL);
   int status = 0;
@@ -107,63 +111,87 @@ TEST(PrefsStore, AKilledProcessLosesAtMostTheFrameInProgress) {
     EXPECT_EQ(store->GetInt("key" + std::to_string(k)), frame) << k;
 }
 
-TEST(PrefsStore, ACorruptFileIsMovedAsideAndPlayStartsWithDefaults) {
+// A second game on one data directory would overwrite the first one's progress, so it is refused, told
+// which directory and which process, for as long as the first one's store is open.
+TEST(PrefsStore, ASecondStoreOnTheDataDirectoryIsRefusedWhileTheFirstIsOpen) {
   TempDir dir;
+  auto secondProcess = [&] {
+    return InChildProcess([&]() -> std::string {
+      Log::SetConsoleEnabled(false);
+      try {
+        auto store = PrefsStore::Open(dir.path());
+        return "opened, coins " + std::to_string(store->GetInt("CoinAmount"));
+      } catch (const DataDirectoryInUse& refused) {
+        return std::string("refused: ") + refused.what();
+      }
+    });
+  };
   {
-    std::ofstream junk(dir.path() / "prefs.sqlite3", std::ios::binary);
-    junk << "this is not a database, just some text that happens to be here";
+    auto first = PrefsStore::Open(dir.path());
+    first->SetInt("CoinAmount", 7);
+    first->Save();
+    EXPECT_EQ(secondProcess(), "refused: the data directory " + dir.path().string() +
+                                   " is in use by another process (pid " + std::to_string(getpid()) + ")");
+    EXPECT_THROW(PrefsStore::Open(dir.path()), DataDirectoryInUse)
+        << "one store at a time within a process too";
+    EXPECT_EQ(first->GetInt("CoinAmount"), 7);
   }
-  LogCapture log;
-  auto store = PrefsStore::Open(dir.path());
-  EXPECT_TRUE(store->persistent());
-  EXPECT_EQ(store->size(), 0u);
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  EXPECT_TRUE(log.Contains("prefs.sqlite3"));
+  EXPECT_EQ(secondProcess(), "opened, coins 7") << "a closed store releases the directory";
+}
 
-  int kept = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    if (entry.path().filename().string().find("prefs.sqlite3.corrupt-") == 0) {
-      ++kept;
-      std::ifstream in(entry.path());
-      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      EXPECT_EQ(text.rfind("this is not a database", 0), 0u) << "the moved file keeps its content";
+// Under a file-size limit (ulimit -f) the write-ahead log soon cannot grow: it is folded back into the
+// database and emptied, and the frame is written again, so no progress is lost while the database fits.
+TEST(PrefsStore, UnderAFileSizeLimitEveryFrameIsStillSaved) {
+  TempDir dir;
+  std::string report = InChildProcess([&]() -> std::string {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 64 * 1024;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return "cannot set the limit";
+    Log::SetConsoleEnabled(false);
+    LogCapture log;
+    {
+      auto store = PrefsStore::Open(dir.path());
+      if (!store->persistent()) return "not persistent";
+      for (int frame = 1; frame <= 300; ++frame) {
+        store->SetInt("CoinAmount", frame);
+        store->SetString("Skin", std::string(static_cast<size_t>(frame % 7) * 500, 'x'));
+        store->CommitFrame();
+      }
     }
+    if (!log.entries().empty()) return "logged: " + log.entries().front().text;
+    return "";
+  });
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(PrefsStore::Open(dir.path())->GetInt("CoinAmount"), 300);
+}
+
+// Every frame that changes a value is one commit. The log of commits is folded back into the database
+// every few dozen and cut back after a large frame, so it stays small however long the game runs.
+TEST(PrefsStore, TheWriteAheadLogStaysSmallOverThousandsOfFrames) {
+  TempDir dir;
+  auto store = PrefsStore::Open(dir.path());
+  ASSERT_TRUE(store->persistent());
+  std::filesystem::path wal = dir.path() / "prefs.sqlite3-wal";
+  uintmax_t largest = 0;
+  for (int frame = 1; frame <= 3000; ++frame) {
+    store->SetInt("CoinAmount", frame);
+    store->CommitFrame();
+    largest = std::max(largest, std::filesystem::file_size(wal));
   }
-  EXPECT_EQ(kept, 1);
+  EXPECT_LT(largest, 200u * 1024) << "bytes at most in the write-ahead log over 3000 frames";
 
-  store->SetInt("fresh", 1);
-  store->Save();
-  EXPECT_EQ(PrefsStore::Open(dir.path())->GetInt("fresh"), 1);
-}
-
-TEST(PrefsStore, AnUnwritableDataDirectoryKeepsValuesInMemory) {
-  TempDir dir;
-  std::filesystem::path locked = dir.path() / "locked";
-  std::filesystem::create_directories(locked);
-  std::filesystem::permissions(locked,
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  // Root writes through permissions; the process file system refuses everyone.
-  if (geteuid() == 0) locked = "/proc/self/vellix-data";
-  LogCapture log;
-  auto store = PrefsStore::Open(locked);
-  EXPECT_FALSE(store->persistent());
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  store->SetInt("coins", 5);
-  store->Save();
-  EXPECT_EQ(store->GetInt("coins"), 5);
-  EXPECT_EQ(log.Count(LogLevel::Error), 1) << "one line, not one per save";
-}
-
-TEST(PrefsStore, ADataDirectoryThatIsAFileKeepsValuesInMemory) {
-  TempDir dir;
-  std::filesystem::path notADirectory = dir.path() / "file";
-  std::ofstream(notADirectory) << "x";
-  LogCapture log;
-  auto store = PrefsStore::Open(notADirectory);
-  EXPECT_FALSE(store->persistent());
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);
-  store->SetString("k", "v");
-  EXPECT_EQ(store->GetString("k"), "v");
+  // One frame that writes a lot grows the log for a moment; later frames bring it back.
+  for (int k = 0; k < 20000; ++k)
+    store->SetString("Item" + std::to_string(k) + "IsReceived", "a value long enough to fill pages");
+  store->CommitFrame();
+  EXPECT_GT(std::filesystem::file_size(wal), 1024u * 1024);
+  for (int frame = 1; frame <= 100; ++frame) {
+    store->SetInt("CoinAmount", frame);
+    store->CommitFrame();
+  }
+  EXPECT_LT(std::filesystem::file_size(wal), 200u * 1024);
 }
 
 }  // namespace

@@ -71,5 +71,23 @@ TEST_F(AnalyticsEventSenderTest, ARestartReportsNothingAndTheNextStartIsANewGame
   EXPECT_EQ(Games(), 2);
 }
 
+TEST(AnalyticsEventSenderAlone, AScenesWithoutALevelManagerStartsLevelZeroAndCutsNoListenerShort) {
+  PublisherWorld world;
+  world.Start();
+  world.test().AddScene("Bare", [](World& w) {
+    engine::GameObject& services = w.CreateObject("Level");
+    services.AddComponent<Observer>();
+    services.AddComponent<AnalyticsEventSender>();
+  });
+  world.test().LoadScene("Bare");
+  world.test().Step();
+  bool later = false;
+  Observer::Instance().OnStartGame.Add([&] { later = true; });
+  Observer::Instance().OnStartGame.Raise();
+  EXPECT_TRUE(later);
+  EXPECT_TRUE(world.root().HasGameStarted);
+  EXPECT_EQ(world.root().currentLevel(), 0);
+}
+
 }  // namespace
 }  // namespace game

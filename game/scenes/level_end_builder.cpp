@@ -40,30 +40,24 @@ using Templates::UI::RewardMultiplier::RewardMultiplierPanel;
 const Color kGold{1, 0.82f, 0.2f, 1};
 const Color kCard{0.1f, 0.1f, 0.16f, 0.96f};
 
-engine::Image& Decoration(GameObject& object, Color color, const std::string& sprite = "") {
-  engine::Image& image = UiElements::Panel(object, color, sprite);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 GameObject& Banner(engine::World& world, Transform& panel, const std::string& name, const std::string& text,
                    Color color) {
   auto& rect = UiElements::Centred(world, name, panel, {0.5f, 0.85f}, {920, 200});
-  Decoration(rect.gameObject(), color, "rounded");
+  UiElements::Decoration(rect.gameObject(), color, "rounded");
   UiElements::Label(world, rect.transform(), text, 80, TextAnchor::MiddleCenter);
   return rect.gameObject();
 }
 
 FinishStar& Star(engine::World& world, Transform& row, float x, float y, float size) {
   auto& slot = UiElements::Element(world, "Star", row, {0.5f, 0.5f}, {size, size}, {x, y});
-  Decoration(slot.gameObject(), {0.3f, 0.3f, 0.38f, 0.9f}, "star");
+  UiElements::Decoration(slot.gameObject(), {0.3f, 0.3f, 0.38f, 0.9f}, "star");
   auto& star = slot.gameObject().AddComponent<FinishStar>();
   auto& animator = slot.gameObject().AddComponent<engine::Animator>();
   animator.AddParameter("FinishStarPopup", engine::AnimatorParameterType::Bool);
   star.animator = animator;
   GameObject& lit = world.CreateObject("Lit", &slot.transform());
   lit.AddComponent<RectTransform>().StretchToParent();
-  Decoration(lit, kGold, "star");
+  UiElements::Decoration(lit, kGold, "star");
   lit.AddComponent<PopInOnEnable>();
   lit.SetActive(false);
   star.starToActivate = lit;
@@ -87,16 +81,16 @@ void BuildCounts(engine::World& world, Transform& panel, FinishPanel& finish) {
 
   auto& earned = UiElements::Centred(world, "Earned", panel, {0.5f, 0.555f}, {360, 90});
   auto& icon = UiElements::Element(world, "EarnedCoin", earned.transform(), {0, 0.5f}, {80, 80});
-  Decoration(icon.gameObject(), kGold, "coin");
+  UiElements::Decoration(icon.gameObject(), kGold, "coin");
   auto& amount = UiElements::Element(world, "EarnedAmount", earned.transform(), {1, 0.5f}, {260, 90});
   finish.earnedText = UiElements::Label(world, amount.transform(), "0", 64, TextAnchor::MiddleLeft, kGold);
 
   auto& bar = UiElements::Centred(world, "TryBar", panel, {0.5f, 0.5f}, {640, 44});
-  Decoration(bar.gameObject(), {0.05f, 0.05f, 0.08f, 0.85f}, "rounded");
+  UiElements::Decoration(bar.gameObject(), {0.05f, 0.05f, 0.08f, 0.85f}, "rounded");
   auto& progression = bar.gameObject().AddComponent<LevelProgressionBar>();
   GameObject& fill = world.CreateObject("TryFill", &bar.transform());
   fill.AddComponent<RectTransform>().StretchToParent();
-  auto& image = Decoration(fill, {0.35f, 0.85f, 0.4f, 1});
+  auto& image = UiElements::Decoration(fill, {0.35f, 0.85f, 0.4f, 1});
   image.SetType(engine::Image::Type::Filled);
   image.SetFillMethod(engine::Image::FillMethod::Horizontal);
   progression.fillImage = image;
@@ -140,7 +134,7 @@ void BuildArc(engine::World& world, Transform& gauge) {
     auto& segment =
         UiElements::Centred(world, "ArcSegment", gauge, {0.5f, 0.5f}, {19, 64}, OnArc(angle, kRingRadius));
     segment.transform().SetLocalEulerAngles({0, 0, angle});
-    Decoration(segment.gameObject(), ZoneColour(MultiplierAtNeedle(angle)));
+    UiElements::Decoration(segment.gameObject(), ZoneColour(MultiplierAtNeedle(angle)));
   }
 }
 
@@ -168,9 +162,9 @@ MultiplierIndicator_Slider& BuildGauge(engine::World& world, Transform& card,
   needle.SetSizeDelta({14, 250});
   needle.SetAnchoredPosition({0, 0});
   // A plain bar: shape sprites are drawn upright, and the needle turns.
-  Decoration(needle.gameObject(), Color::White());
+  UiElements::Decoration(needle.gameObject(), Color::White());
   auto& hub = UiElements::Centred(world, "NeedleHub", gauge.transform(), {0.5f, 0.5f}, {56, 56});
-  Decoration(hub.gameObject(), Color::White(), "circle");
+  UiElements::Decoration(hub.gameObject(), Color::White(), "circle");
 
   // The value that sweeps: a slider nothing draws or presses.
   auto& slider = world.CreateObject("Sweep", &holder.transform()).AddComponent<engine::Slider>();
@@ -201,7 +195,7 @@ engine::Button& TextButton(engine::World& world, Transform& parent, const std::s
 
 RewardMultiplierPanel& BuildMultiplier(engine::World& world, Transform& panel, LevelEndScreen& screen) {
   auto& card = UiElements::Centred(world, "RewardMultiplier", panel, {0.5f, 0.307f}, {960, 660});
-  Decoration(card.gameObject(), kCard, "rounded");
+  UiElements::Decoration(card.gameObject(), kCard, "rounded");
   auto& offer = card.gameObject().AddComponent<RewardMultiplierPanel>();
   offer.showNoThanksDelay = LevelEndBuilder::kShowNoThanksDelay;
 

@@ -23,18 +23,12 @@ using engine::Vec2;
 constexpr float kBarWidth = 780;
 constexpr float kBlockSize = 100;
 
-engine::Image& Decoration(GameObject& object, Color color, const std::string& sprite = "") {
-  engine::Image& image = UiElements::Panel(object, color, sprite);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 // A picture that covers its block: a coloured shape with a short word on it.
 engine::Image& Picture(engine::World& world, Transform& block, const std::string& name, Color color,
                        const std::string& sprite, const std::string& word) {
   GameObject& object = world.CreateObject(name, &block);
   object.AddComponent<RectTransform>().StretchToParent();
-  engine::Image& image = Decoration(object, color, sprite);
+  engine::Image& image = UiElements::Decoration(object, color, sprite);
   if (!word.empty()) UiElements::Label(world, object.transform(), word, 30, TextAnchor::MiddleCenter);
   return image;
 }
@@ -44,7 +38,7 @@ GlobalLevelProgressBar::GlobalLevelProgressBarBlock Block(engine::World& world, 
   const float share = GlobalLevelProgressBar::progressToInitValue[static_cast<size_t>(index) + 1] - 0.07f;
   auto& rect = UiElements::Centred(world, "Block" + std::to_string(index + 1), road, {0.5f, 0.3f},
                                    {kBlockSize, kBlockSize}, {-kBarWidth * 0.5f + kBarWidth * share, 0});
-  Decoration(rect.gameObject(), {0.16f, 0.22f, 0.42f, 1}, "rounded");
+  UiElements::Decoration(rect.gameObject(), {0.16f, 0.22f, 0.42f, 1}, "rounded");
   GlobalLevelProgressBar::GlobalLevelProgressBarBlock block;
   block.levelText = UiElements::Label(world, rect.transform(), "", 48, TextAnchor::MiddleCenter);
   block.bossImage = Picture(world, rect.transform(), "Boss", {0.86f, 0.22f, 0.22f, 1}, "rounded", "BOSS");
@@ -67,11 +61,11 @@ LevelRoad LevelRoadBuilder::Build(engine::World& world, engine::Transform& canva
 
   auto& road = UiElements::Element(world, "LevelRoad", canvas, {0.5f, 1}, {kBarWidth + 80, 150}, {0, -340});
   auto& back = UiElements::Centred(world, "RoadBar", road.transform(), {0.5f, 0.3f}, {kBarWidth, 26});
-  Decoration(back.gameObject(), {0.05f, 0.05f, 0.1f, 0.75f}, "rounded");
+  UiElements::Decoration(back.gameObject(), {0.05f, 0.05f, 0.1f, 0.75f}, "rounded");
   GameObject& fill = world.CreateObject("RoadFill", &back.transform());
   fill.AddComponent<RectTransform>().StretchToParent();
   auto& bar = road.gameObject().AddComponent<GlobalLevelProgressBar>();
-  bar.progressBarImage = Decoration(fill, {1, 0.78f, 0.2f, 1});
+  bar.progressBarImage = UiElements::Decoration(fill, {1, 0.78f, 0.2f, 1});
   bar.fillMethod = engine::Image::FillMethod::Horizontal;
   bar.smoothType = SmoothType::ActuallyAndVisually;
   bar.smoothDuration = kRoadSmoothDuration;

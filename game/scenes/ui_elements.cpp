@@ -34,6 +34,13 @@ engine::Image& UiElements::Panel(engine::GameObject& object, engine::Color color
   return image;
 }
 
+engine::Image& UiElements::Decoration(engine::GameObject& object, engine::Color color,
+                                      const std::string& sprite) {
+  engine::Image& image = Panel(object, color, sprite);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
 engine::Text& UiElements::Label(engine::World& world, engine::Transform& parent, const std::string& text,
                                 int size, engine::TextAnchor alignment, engine::Color color) {
   engine::GameObject& object = world.CreateObject("Label", &parent);

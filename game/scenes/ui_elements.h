@@ -33,6 +33,9 @@ class UiElements {
                                         engine::Vec2 position = engine::Vec2(0));
   static engine::Image& Panel(engine::GameObject& object, engine::Color color,
                               const std::string& sprite = "");
+  /// A panel the pointer goes through (backgrounds, icons, pictures).
+  static engine::Image& Decoration(engine::GameObject& object, engine::Color color,
+                                   const std::string& sprite = "");
   /// A child label that covers `parent`.
   static engine::Text& Label(engine::World& world, engine::Transform& parent, const std::string& text,
                              int size, engine::TextAnchor alignment,

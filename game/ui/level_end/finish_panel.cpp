@@ -35,29 +35,28 @@ void FinishPanel::OnGameOver(bool isWon) {
   if (levelProgressBar) levelProgressBar->StartCount();
 }
 
-bool FinishPanel::TakeMoveOn() {
-  if (movedOn_) return false;
-  movedOn_ = true;
-  return true;
-}
-
 int FinishPanel::Multiplier() const {
   return rewardMultiplierPanel ? rewardMultiplierPanel->CurrentMultiplierValue() : 0;
 }
 
 void FinishPanel::Next() {
-  if (!TakeMoveOn()) return;
-  Observer& hub = Observer::Instance();
-  if (!hub.OnFinishTry.empty()) hub.OnFinishTry.Raise(true, Multiplier());
-  hub.OnLoadNextScene.Raise();
-  gameObject().SetActive(false);
+  MoveOn(true);
 }
 
 void FinishPanel::Restart() {
-  if (!TakeMoveOn()) return;
+  MoveOn(false);
+}
+
+void FinishPanel::MoveOn(bool won) {
+  if (movedOn_) return;
+  movedOn_ = true;
   Observer& hub = Observer::Instance();
-  if (!hub.OnFinishTry.empty()) hub.OnFinishTry.Raise(false, Multiplier());
-  hub.OnRestartScene.Raise();
+  if (!hub.OnFinishTry.empty()) hub.OnFinishTry.Raise(won, Multiplier());
+  if (won) {
+    hub.OnLoadNextScene.Raise();
+  } else {
+    hub.OnRestartScene.Raise();
+  }
   gameObject().SetActive(false);
 }
 

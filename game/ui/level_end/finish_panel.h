@@ -53,8 +53,8 @@ class FinishPanel : public engine::Component {
   void Start() override;
 
  private:
-  /// False after the first Next or Restart of a try.
-  bool TakeMoveOn();
+  /// Reports the try and loads the next level or this one again; once per try.
+  void MoveOn(bool won);
   int Multiplier() const;
 
   bool opened_ = false;

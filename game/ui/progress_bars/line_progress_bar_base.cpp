@@ -32,10 +32,6 @@ void LineProgressBarBase::UpdateVisual() {
   if (progressBarImage) progressBarImage->SetFillAmount(CurrentVisualProgress());
 }
 
-void LineProgressBarBase::CheckProgress() {
-  if (tracker_.CheckFinish(BarName(), ProgressTracker::FinishWording::Equals)) ReportFinish();
-}
-
 std::string LineProgressBarBase::InitializedOpening() const {
   return "Initialized " + BarName() + " with Values (click for full details)";
 }

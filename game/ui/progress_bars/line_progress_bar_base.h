@@ -17,36 +17,24 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/coroutine/coroutine.h"
 #include "engine/ui/image.h"
-#include "game/ui/progress_bars/i_progress_bar.h"
-#include "game/ui/progress_bars/progress_tracker.h"
+#include "game/ui/progress_bars/progress_bar_base.h"
 
 namespace game {
 
-class LineProgressBarBase : public engine::Component, public virtual IProgressBar {
+class LineProgressBarBase : public ProgressBarBase {
  public:
-  // Authored settings.
+  // Authored settings (with the base's visualBehaviour and fillDirection).
   engine::Ref<engine::Image> progressBarImage;
-  VisualBehaviour visualBehaviour = VisualBehaviour::SameAsActual;
-  FillDirection fillDirection = FillDirection::Original;
   engine::Image::FillMethod fillMethod = engine::Image::FillMethod::Horizontal;
   SmoothType smoothType = SmoothType::None;
   /// Divisor of the smoothing step (see above). [Limit: > 0; 0 or less moves at once]
   float smoothDuration = 1;
 
-  bool Finished() const override { return tracker_.Finished(); }
-  float MinValue() const override { return tracker_.MinValue(); }
-  float MaxValue() const override { return tracker_.MaxValue(); }
-  float CurrentValue() const override { return tracker_.CurrentValue(); }
-  VisualBehaviour GetVisualBehaviour() const override { return visualBehaviour; }
-  FillDirection GetFillDirection() const override { return fillDirection; }
   SmoothType GetSmoothType() const override { return smoothType; }
   float GetSmoothDuration() const override { return smoothDuration; }
-  bool Decrease() const override { return tracker_.Decrease(); }
-  float CurrentProgress() const override { return tracker_.Progress(); }
   /// The share the fill shows (see ProgressTracker::VisualProgress).
   float CurrentVisualProgress() const { return tracker_.VisualProgress(visualBehaviour); }
 
@@ -54,22 +42,18 @@ class LineProgressBarBase : public engine::Component, public virtual IProgressBa
   void InitializeVisual() override;
   /// Fill amount = the visual progress (the image keeps it within 0..1).
   void UpdateVisual() override;
-  /// Reports the finish once per Initialize (ProgressTracker::CheckFinish).
-  void CheckProgress() override;
 
  protected:
+  LineProgressBarBase() : ProgressBarBase(ProgressTracker::FinishWording::Equals) {}
+
   /// Initialize of both bars: values, picture, the log line, the fill.
   void InitializeBar(float minValue, float maxValue, float currentValue);
   /// UpdateCurrentProgress of both bars, by smoothType.
   void UpdateBar(float currentValue);
 
-  /// How the log lines name this bar: its type, or its object.
-  virtual std::string BarName() const = 0;
   /// The first piece of the line Initialize logs: "Initialized <BarName()> with Values (click for full
   /// details)".
   virtual std::string InitializedOpening() const;
-  /// Tells the bar's listeners that it finished.
-  virtual void ReportFinish() = 0;
 
  private:
   engine::Coroutine SmoothValue(float target, uint64_t move);
@@ -78,7 +62,6 @@ class LineProgressBarBase : public engine::Component, public virtual IProgressBa
   float StepLength(double startTime) const;
   bool CanRunMoves() const;
 
-  ProgressTracker tracker_;
   // Each new move takes a number; a move whose number is no longer the latest ends.
   uint64_t valueMove_ = 0;
   uint64_t fillMove_ = 0;

@@ -37,10 +37,6 @@ void StageProgressBarBase::UpdateBar(float currentValue) {
   UpdateVisual();
 }
 
-void StageProgressBarBase::CheckProgress() {
-  if (tracker_.CheckFinish(BarName(), ProgressTracker::FinishWording::Bounds)) ReportFinish();
-}
-
 void StageProgressBarBase::InitializeVisual() {
   for (const engine::Ref<engine::Image>& point : stagePoints) {
     if (point) world().Destroy(point->gameObject());

@@ -13,16 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/ui/image.h"
-#include "game/ui/progress_bars/i_progress_bar.h"
-#include "game/ui/progress_bars/progress_tracker.h"
+#include "game/ui/progress_bars/progress_bar_base.h"
 
 namespace game {
 
-class StageProgressBarBase : public engine::Component, public virtual IProgressBar {
+class StageProgressBarBase : public ProgressBarBase {
  public:
   static constexpr int kMaxStagePoints = 100;
 
@@ -36,26 +34,16 @@ class StageProgressBarBase : public engine::Component, public virtual IProgressB
   engine::Ref<engine::GameObject> stagePointsParentPanel;
   /// Play AnimationHash on a point when its stage completes.
   bool Animate = false;
-  VisualBehaviour visualBehaviour = VisualBehaviour::SameAsActual;
-  FillDirection fillDirection = FillDirection::Original;
 
   /// The points made by the last InitializeVisual, in display order.
   std::vector<engine::Ref<engine::Image>> stagePoints;
   /// The state a completed point plays; set by the concrete bar type (0: none).
   int32_t AnimationHash = 0;
 
-  bool Finished() const override { return tracker_.Finished(); }
-  float MinValue() const override { return tracker_.MinValue(); }
-  float MaxValue() const override { return tracker_.MaxValue(); }
-  float CurrentValue() const override { return tracker_.CurrentValue(); }
-  VisualBehaviour GetVisualBehaviour() const override { return visualBehaviour; }
-  FillDirection GetFillDirection() const override { return fillDirection; }
   /// Throws std::logic_error: stage bars do not smooth.
   SmoothType GetSmoothType() const override;
   /// Throws std::logic_error: stage bars do not smooth.
   float GetSmoothDuration() const override;
-  bool Decrease() const override { return tracker_.Decrease(); }
-  float CurrentProgress() const override { return tracker_.Progress(); }
   /// CurrentValue, or MaxValue - (CurrentValue - 1) inverted.
   float CurrentVisualValue() const;
 
@@ -64,21 +52,16 @@ class StageProgressBarBase : public engine::Component, public virtual IProgressB
   /// The points around the visual value: the one before complete (and animated), it current, the one
   /// after next.
   void UpdateVisual() override;
-  void CheckProgress() override;
 
  protected:
+  StageProgressBarBase() : ProgressBarBase(ProgressTracker::FinishWording::Bounds) {}
   void InitializeBar(float minValue, float maxValue, float currentValue);
   void UpdateBar(float currentValue);
-
-  virtual std::string BarName() const = 0;
-  virtual void ReportFinish() = 0;
 
  private:
   void SetSprite(int index, const std::string& sprite);
   void AnimatePoint(int index);
   int PointCount() const { return static_cast<int>(stagePoints.size()); }
-
-  ProgressTracker tracker_;
 };
 
 }  // namespace game

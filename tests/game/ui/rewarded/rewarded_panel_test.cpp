@@ -12,9 +12,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/ads_manager.h"
-#include "game/ads/i_ads_impl.h"
+#include "game/ads/quorvel_ads.h"
 #include "game/framework/delay_handler.h"
 #include "game/ui/rewarded/rewarded_video_waiter.h"
+#include "publisher_sdk/publisher_world.h"
 
 namespace game {
 namespace {
@@ -127,35 +128,15 @@ TEST_F(RewardedPanelTest, WithADeclineButtonTheCountDownEndWaitsForATap) {
   EXPECT_TRUE(panel->noThanksButton->gameObject().activeSelf()) << "a decline button once shown stays";
 }
 
-// A back-end whose rewarded video is ready when the test says.
-class ReadyWhenTold : public Templates::Ads::IAdsImpl {
- public:
-  explicit ReadyWhenTold(const bool& ready) : ready_(ready) {}
-  void Initialize() override {}
-  void LoadInterstitial() override {}
-  void LoadBanner() override {}
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  void DestroyBanner() override {}
-  void SubscribeToHandleInterstitialAd(Callback, ErrorCallback, ErrorCallback, Callback) override {}
-  void SubscribeToHandleRewardedAd(AvailabilityCallback, ErrorCallback, Callback, Callback) override {}
-  void SubscribeToHandleBannerAd(ErrorCallback) override {}
-  bool IsInterstitialAvailable() override { return false; }
-  void ShowInterstitial() override {}
-  bool IsRewardedVideoAvailable() override { return ready_; }
-  void ShowRewardedVideo(const std::string&) override {}
-
- private:
-  const bool& ready_;
-};
-
+// The facade over the publisher SDK: no video before the SDK is up, one once it has loaded.
 TEST(RewardedVideoWaiter, TheButtonFollowsTheVideoFiveTimesASecondByFadeOrSpinner) {
-  bool ready = false;
+  testing::PublisherWorld adverts;
+  TestWorld& test = adverts.test();
   RewardedVideoWaiter* fading = nullptr;
   RewardedVideoWaiter* spinning = nullptr;
-  TestWorld test([&](World& world) {
+  test.AddScene("Shop", [&](World& world) {
     auto& ads = world.CreateObject("Ads").AddComponent<Templates::Ads::AdsManager>();
-    ads.SetImpl(std::make_unique<ReadyWhenTold>(ready));
+    ads.SetImpl(std::make_unique<Templates::Ads::QuorvelAds>(ads));
     engine::GameObject& button = world.CreateObject("Button");
     fading = &button.AddComponent<RewardedVideoWaiter>();
     fading->fadeWhileWait = button.AddComponent<engine::CanvasGroup>();
@@ -166,6 +147,7 @@ TEST(RewardedVideoWaiter, TheButtonFollowsTheVideoFiveTimesASecondByFadeOrSpinne
     spinning->fadeWhileWait = world.CreateObject("Other").AddComponent<engine::CanvasGroup>();
     spinning->loadImage = world.CreateObject("Spinner", &holder.transform()).AddComponent<engine::Image>();
   });
+  test.LoadScene("Shop");
   test.Step();
   EXPECT_FLOAT_EQ(fading->fadeWhileWait->alpha(), 0.5f);
   EXPECT_FALSE(fading->fadeWhileWait->interactable());
@@ -173,21 +155,25 @@ TEST(RewardedVideoWaiter, TheButtonFollowsTheVideoFiveTimesASecondByFadeOrSpinne
   EXPECT_TRUE(spinning->loadImage->gameObject().activeSelf());
   EXPECT_FALSE(spinning->fadeWhileWait->gameObject().activeSelf());
 
-  ready = true;
-  test.StepSeconds(0.1);
-  EXPECT_FLOAT_EQ(fading->fadeWhileWait->alpha(), 0.5f) << "looked at again only after 0.2 s";
-  test.StepSeconds(0.15);
+  adverts.Start(0.3);  // the SDK comes up and loads a video
+  ASSERT_TRUE(adverts.ads().IsRewardBasedVideo());
+  const double readyAt = test.world().time().unscaledTime();
+  test.StepUntil([&] { return fading->fadeWhileWait->alpha() == 1; }, 1);
+  EXPECT_LE(test.world().time().unscaledTime() - readyAt, 0.21) << "looked at again within 0.2 s";
   EXPECT_FLOAT_EQ(fading->fadeWhileWait->alpha(), 1);
   EXPECT_TRUE(fading->fadeWhileWait->interactable());
   EXPECT_FALSE(spinning->loadImage->gameObject().activeSelf());
   EXPECT_TRUE(spinning->fadeWhileWait->gameObject().activeSelf());
-  // Two looks so far: the spinner turned -20 degrees at each (320 read back).
-  EXPECT_NEAR(spinning->loadImage->transform().localEulerAngles().z, 320, 0.5f);
+  const float turned = spinning->loadImage->transform().localEulerAngles().z;
+  test.StepSeconds(0.2);
+  EXPECT_NEAR(spinning->loadImage->transform().localEulerAngles().z, turned - 20, 0.5f)
+      << "-20 degrees a look";
 
   fading->SetEnabled(false);
-  ready = false;
+  adverts.ads().ShowRewarded([](bool) {});  // the video goes on screen: none is ready any more
   test.StepSeconds(0.5);
   EXPECT_FLOAT_EQ(fading->fadeWhileWait->alpha(), 1) << "a disabled waiter looks no more";
+  EXPECT_FLOAT_EQ(spinning->fadeWhileWait->gameObject().activeSelf() ? 1 : 0, 0) << "the enabled one does";
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct SimArguments {
   double maxGameSeconds = kDefaultMaxGameSeconds;
   /// Game seconds one try may take before the run stops as stalled.
   double maxTrySeconds = kDefaultMaxTrySeconds;
+  /// Threads for the navigation crowd (0: the engine's default); changes speed, never the output.
+  int threads = 0;
 
   static constexpr double kDefaultMaxGameSeconds = 3600;
   static constexpr double kDefaultMaxTrySeconds = 600;

@@ -37,6 +37,7 @@ int RunSim(const CommandLine& commandLine, const std::filesystem::path& dataDir)
   options.adsOn = commandLine.sim.adsOn;
   options.maxGameSeconds = commandLine.sim.maxGameSeconds;
   options.maxTrySeconds = commandLine.sim.maxTrySeconds;
+  options.threads = commandLine.sim.threads;
   return SimCommand::Run(options, std::cout, std::cerr);
 }
 

@@ -11,6 +11,7 @@
 #include "app/text_format.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/time/virtual_clock.h"
 #include "game/ads/ads_switch.h"
@@ -129,6 +130,7 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
   auto wallStart = std::chrono::steady_clock::now();
   {
     engine::World world(session->TakeWorldOptions());
+    world.System<engine::NavMesh>().SetWorkerThreads(options.threads);
     world.System<game::AdsSwitch>().on = options.adsOn;
     GameSetup::Prepare(world, content, options.dataDir);
     world.LoadSceneNow(GameSetup::LaunchScene());

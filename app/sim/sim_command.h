@@ -37,6 +37,8 @@ class SimCommand {
     double maxGameSeconds = SimArguments::kDefaultMaxGameSeconds;
     /// Game seconds one try may take, its start and the move on from the try before included. [Limit: > 0]
     double maxTrySeconds = SimArguments::kDefaultMaxTrySeconds;
+    /// Threads for the navigation crowd (0: the engine's default). Standard output is the same for any.
+    int threads = 0;
   };
 
   /// The status of a run that a bound stopped before its tries or levels were played.

@@ -117,11 +117,11 @@ void BuiltInPlayer::Rescan(engine::World& world) {
   // A grabbed soldier or fighter is frozen for good; a held car keeps firing until it is eaten.
   for (EnemyShooting* shooter : world.FindObjectsOfType<EnemyShooting>()) {
     if (!shooter->tentacleTarget || !shooter->tentacleTarget->Grabbed()) {
-      threats_.push_back({shooter->transform(), shooter->shotDistance});
+      threats_.push_back({shooter->transform(), shooter->shot.shotDistance});
     }
   }
   for (EnemyCar* car : world.FindObjectsOfType<EnemyCar>())
-    threats_.push_back({car->transform(), car->shotDistance});
+    threats_.push_back({car->transform(), car->shot.shotDistance});
   for (EnemyMelee* fighter : world.FindObjectsOfType<EnemyMelee>()) {
     if (!fighter->tentacleTarget || !fighter->tentacleTarget->Grabbed()) {
       threats_.push_back({fighter->transform(), settings_.meleeRange});

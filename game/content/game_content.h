@@ -5,6 +5,7 @@
 //   game.json           creature defaults, starting coins, coin flight
 //   levels_queue.json   the level queue, its load order and whether bonus levels count
 //   enemies.json        the enemy kinds
+//   looks.json          how each enemy type, the wreck, the bullet and the creature look, part by part
 //   levels/<scene>.json one file per level scene of the queue
 //   publisher/          the publisher SDK's configuration and language table (PublisherContent)
 //
@@ -20,19 +21,14 @@
 
 #include "game/content/enemy_kind_content.h"
 #include "game/content/level_content.h"
+#include "game/content/looks.h"
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
 #include "game/publisher_sdk/publisher_assets.h"
 #include "game/shared/creature_settings.h"
+#include "game/shared/economy_settings.h"
 
 namespace game {
-
-struct EconomyContent {
-  int defaultCoins = 0;
-  float coinSpawnPeriod = 0.05f;
-  float coinLifeTime = 0.6f;
-  int coinsPerBurst = 4;
-};
 
 struct GameContent {
   std::filesystem::path directory;
@@ -42,14 +38,19 @@ struct GameContent {
   /// In queue order.
   std::vector<LevelContent> levels;
   std::vector<EnemyKindContent> enemyKinds;
+  Looks looks;
   CreatureSettings creature;
-  EconomyContent economy;
+  EconomySettings economy;
   Quorvel::Tessel::PublisherAssets publisher;
+
+  static constexpr const char* kLooksFile = "looks.json";
 
   const LevelContent* FindLevel(std::string_view sceneName) const;
   const EnemyKindContent* FindKind(std::string_view name) const;
 
   static GameContent Load(const std::filesystem::path& directory);
+  /// "levels/<sceneName>.json", relative to the content folder.
+  static std::string LevelFile(const std::string& sceneName);
   /// The content folder that ships with the game.
   static std::filesystem::path BuiltInDirectory();
 };

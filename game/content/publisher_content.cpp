@@ -64,7 +64,6 @@ std::optional<engine::Color> ParseHexColor(const std::string& text) {
 }
 
 FlagPicture ReadFlag(const ContentReader& flag) {
-  flag.ExpectOnlyKeys({"stripes", "colors"});
   FlagPicture picture;
   picture.direction = flag.Choice("stripes", {"horizontal", "vertical"}) == "vertical"
                           ? FlagPicture::Stripes::Vertical
@@ -82,13 +81,14 @@ FlagPicture ReadFlag(const ContentReader& flag) {
 }  // namespace
 
 QVConfig PublisherContent::ReadConfig(std::string_view text, const std::string& fileName) {
-  const ContentReader reader = ContentReader::FromText(text, fileName);
-  reader.ExpectOnlyKeys({"gameQvId", "VERSION", "AndroidInterstitial", "AndroidRewarded", "AndroidBanner",
-                         "IOSInterstitial", "IOSRewarded", "IOSBanner", "InterstitialInterval",
-                         "rewardedResetDelay", "UseBanners", "TransparentBannerBackground",
-                         "PauseGameDuringAd", "activeLogs", "ABVersion", "ABSamples", "DATA_PRIVACY_URL",
-                         "mmpAppToken"});
   QVConfig config;
+  // Every key is asked for below; one the reading never asks for (a typo) fails after it.
+  ContentReader::ReadText(text, fileName,
+                          [&config](const ContentReader& reader) { ReadConfigInto(reader, config); });
+  return config;
+}
+
+void PublisherContent::ReadConfigInto(const ContentReader& reader, QVConfig& config) {
   config.gameQvId = reader.String("gameQvId");
   if (config.gameQvId.empty()) reader.Fail("gameQvId", "a non-empty game identifier");
   config.VERSION = reader.String("VERSION");
@@ -122,15 +122,17 @@ QVConfig PublisherContent::ReadConfig(std::string_view text, const std::string& 
   CheckPrivacyUrl(reader, config.DATA_PRIVACY_URL);
   config.mmpAppToken = reader.String("mmpAppToken");
   if (config.mmpAppToken.empty()) reader.Fail("mmpAppToken", "a non-empty attribution token");
-  return config;
 }
 
 LanguageTable PublisherContent::ReadLanguages(std::string_view text, const std::string& fileName) {
-  const ContentReader reader = ContentReader::FromText(text, fileName);
-  reader.ExpectOnlyKeys({"languages"});
   LanguageTable table;
+  ContentReader::ReadText(text, fileName,
+                          [&table](const ContentReader& reader) { ReadLanguagesInto(reader, table); });
+  return table;
+}
+
+void PublisherContent::ReadLanguagesInto(const ContentReader& reader, LanguageTable& table) {
   for (const ContentReader& entry : reader.Array("languages", 2)) {
-    entry.ExpectOnlyKeys({"code", "name", "flag", "texts"});
     Language language;
     language.code = entry.String("code");
     const bool upper = !language.code.empty() &&
@@ -140,10 +142,6 @@ LanguageTable PublisherContent::ReadLanguages(std::string_view text, const std::
     language.name = entry.String("name");
     language.flag = ReadFlag(entry.Child("flag"));
     const ContentReader texts = entry.Child("texts");
-    [&texts]<size_t... I>(std::index_sequence<I...>) {
-      texts.ExpectOnlyKeys({LanguageTable::kTextKeys[I]...});
-    }
-    (std::make_index_sequence<LanguageTable::kTextKeys.size()>{});
     for (std::string_view key : LanguageTable::kTextKeys)
       language.texts.emplace(key, texts.String(key));
     if (table.languages.empty() && language.code != LanguageTable::kDefaultCode) {
@@ -151,7 +149,6 @@ LanguageTable PublisherContent::ReadLanguages(std::string_view text, const std::
     }
     table.languages.push_back(std::move(language));
   }
-  return table;
 }
 
 Quorvel::Tessel::PublisherAssets PublisherContent::Load(const std::filesystem::path& directory) {

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class ContentReader;
+
 class PublisherContent {
  public:
   static constexpr std::string_view kConfigFile = "publisher/qv_config";
@@ -23,6 +25,10 @@ class PublisherContent {
   /// From texts (tests); `fileName`s are used in messages.
   static Quorvel::Tessel::QVConfig ReadConfig(std::string_view text, const std::string& fileName);
   static Quorvel::Tessel::LanguageTable ReadLanguages(std::string_view text, const std::string& fileName);
+
+ private:
+  static void ReadConfigInto(const ContentReader& reader, Quorvel::Tessel::QVConfig& config);
+  static void ReadLanguagesInto(const ContentReader& reader, Quorvel::Tessel::LanguageTable& table);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/shared/creature_settings.h"
 
 namespace engine {
 class Joystick;
@@ -20,14 +21,14 @@ class PlayerMovement : public engine::Component {
   static constexpr float kTurnThreshold = 0.1f;
 
   /// World units per second; size upgrades raise it.
-  float moveSpeed = 5;
+  float moveSpeed = CreatureSettings{}.moveSpeed;
   /// Turn rate factors (fraction of the remaining turn per second).
-  float headRotateSpeed = 10;
-  float tentaclesRotateSpeed = 5;
+  float headRotateSpeed = CreatureSettings{}.headRotateSpeed;
+  float tentaclesRotateSpeed = CreatureSettings{}.tentaclesRotateSpeed;
   engine::Ref<engine::Joystick> joystick;
   engine::Ref<PlayerSkinChanger> skinChanger;
   /// The idle bob's two local heights (x, then y).
-  engine::Vec2 idleMovementLimits{0, 0.2f};
+  engine::Vec2 idleMovementLimits = CreatureSettings{}.idleMovementLimits;
 
   float Speed() const { return moveSpeed; }
   void SetSpeed(float value) { moveSpeed = value; }

@@ -20,6 +20,7 @@
 #include "engine/coroutine/coroutine.h"
 #include "engine/events/event.h"
 #include "engine/math/math.h"
+#include "game/shared/creature_settings.h"
 
 namespace engine {
 class SphereCollider;
@@ -41,13 +42,13 @@ class Tentacle : public engine::Component {
   engine::Ref<engine::TailChain> tailAnimator;
 
   /// World units between the tentacle and its target beyond which it lets go; grows by 1 per SetBoneSize.
-  float breakDistance = 3;
+  float breakDistance = CreatureSettings{}.breakDistance;
   /// Seconds of the pull to the mouth.
-  float eatTime = 0.5f;
+  float eatTime = CreatureSettings{}.eatTime;
   /// Factor on the stretch bone's y scale when reaching.
-  float stretchMultiplier = 1.5f;
+  float stretchMultiplier = CreatureSettings{}.stretchMultiplier;
   /// Seconds of game time without reach after every release.
-  float disconnectSightCoolDown = 0.5f;
+  float disconnectSightCoolDown = CreatureSettings{}.disconnectSightCoolDown;
 
   /// The tip touched the current target while reaching: (this tentacle, the target).
   engine::Event<Tentacle&, TentacleTarget&> OnGrabTarget;

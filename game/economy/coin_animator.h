@@ -7,16 +7,17 @@
 #include "engine/core/ref.h"
 #include "engine/coroutine/coroutine.h"
 #include "game/framework/singleton.h"
+#include "game/shared/economy_settings.h"
 
 namespace game {
 
 class CoinAnimator : public Singleton<CoinAnimator> {
  public:
   /// Seconds between two coins of a burst. [Limit: > 0]
-  float spawnPeriod = 0.05f;
+  float spawnPeriod = EconomySettings{}.coinSpawnPeriod;
   /// Seconds of one coin's flight. [Limit: > 0]
-  float lifeTime = 0.6f;
-  int coinsCount = 5;
+  float lifeTime = EconomySettings{}.coinLifeTime;
+  int coinsCount = EconomySettings{}.coinsPerBurst;
   /// Where bursts from the screen centre start.
   engine::Ref<engine::Transform> uiCenter;
 

@@ -16,13 +16,14 @@
 #include "engine/events/event.h"
 #include "game/economy/currency.h"
 #include "game/framework/singleton.h"
+#include "game/shared/economy_settings.h"
 
 namespace game::Templates {
 
 class PlayerWallet : public Singleton<PlayerWallet> {
  public:
   /// Scene setting: the coins a player owns while no coin amount is stored. [Limit: >= 0]
-  int defaultCoins = 0;
+  int defaultCoins = EconomySettings{}.defaultCoins;
 
   engine::Event<> OnCurrencyChanged;
 

@@ -12,7 +12,7 @@ namespace game {
 void EnemyCar::Start() {
   Enemy::Start();
   if (weaponModel) startWeaponLocalPos = weaponModel->transform().localPosition();
-  elapsedTime = attackPeriod;
+  elapsedTime = shot.attackPeriod;
   if (agent) agent->SetTarget(playerTransform.get());
   if (tentacleTargetCabin) {
     tentacleTargetCabin->OnGrab.Add(*this, [this] {
@@ -33,7 +33,7 @@ void EnemyCar::Update() {
     engine::Quat aim = engine::math::LookRotation(player->position() - transform().position());
     aiming_.Restart(engine::Tweens::Rotate(*weaponTransform, aim, kTurretTurnDuration));
   }
-  isAttacking = DistanceToPlayer() < shotDistance;
+  isAttacking = DistanceToPlayer() < shot.shotDistance;
   if (isAttacking) {
     AttackLoop();
     if (!CabinGrabbed() && agent) agent->StopMove(false);
@@ -44,7 +44,7 @@ void EnemyCar::Update() {
 
 void EnemyCar::AttackLoop() {
   elapsedTime += world().time().deltaTime();
-  if (elapsedTime > attackPeriod) {
+  if (elapsedTime > shot.attackPeriod) {
     Attack();
     elapsedTime = 0;
   }
@@ -56,9 +56,9 @@ void EnemyCar::Attack() {
 }
 
 void EnemyCar::Shoot(engine::Vec3 direction, float distance) {
-  if (distance < stopShotDistance) return;
+  if (distance < shot.stopShotDistance) return;
   Recoil();
-  FireBullet(shotPosition, bulletSpeed, direction);
+  FireBullet(shotPosition, shot.bulletSpeed, direction);
   if (shotParticle) shotParticle->PlayStayOnPosition();
 }
 

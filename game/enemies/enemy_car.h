@@ -1,6 +1,6 @@
 // EnemyCar: the armed vehicle. It drives up to the creature, keeps its turret turned toward it at all
-// times, and inside shotDistance stops and fires a bullet every attackPeriod (the first attack on the
-// first frame in range), each shot 0.3 s after its attack on the real clock with a kick of the barrel.
+// times, and inside shot.shotDistance stops and fires a bullet every shot.attackPeriod (the first attack on
+// the first frame in range), each shot 0.3 s after its attack on the real clock with a kick of the barrel.
 // Grabbing the cabin stops the car for good; grabbing the platform reports it killed. A held car still
 // aims and fires until it is eaten.
 #pragma once
@@ -9,6 +9,7 @@
 #include "engine/math/math.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/restarted_tween.h"
+#include "game/shared/enemy_settings.h"
 
 namespace game {
 
@@ -31,10 +32,8 @@ class EnemyCar : public Enemy {
   engine::Ref<engine::Transform> shotPosition;
   /// The barrel that recoils.
   engine::Ref<engine::GameObject> weaponModel;
-  float shotDistance = 6;
-  float stopShotDistance = 3;
-  float attackPeriod = 2;
-  float bulletSpeed = 12;
+  /// When the car attacks and fires (see ShotSettings).
+  ShotSettings shot = CarShotSettings();
   float elapsedTime = 0;
   bool isAttacking = false;
   /// The barrel's local rest position, taken at start.

@@ -9,6 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "game/enemies/enemy.h"
+#include "game/shared/enemy_settings.h"
 
 namespace engine {
 class Animator;
@@ -25,7 +26,7 @@ class EnemyMelee : public Enemy {
   /// Delay between a strike and its blow landing.
   static constexpr float kBlowDelay = 0.4f;
 
-  float attackPeriod = 1;
+  float attackPeriod = MeleeSettings{}.attackPeriod;
   engine::Ref<ParticleEmitter> hitParticle;
   engine::Ref<TentacleTarget> tentacleTarget;
   engine::Ref<engine::Animator> animator;

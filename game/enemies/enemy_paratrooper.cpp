@@ -13,7 +13,7 @@ namespace game {
 void EnemyParatrooper::Start() {
   // Not the soldier's start: the agent gets its target only at the end of the descent.
   FindPlayer();
-  elapsedTime = attackPeriod;
+  elapsedTime = shot.attackPeriod;
   if (tentacleTarget) tentacleTarget->OnGrab.Add(*this, [this] { StopAndReportDeath(); });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "game/enemies/enemy.h"
+#include "game/shared/enemy_settings.h"
 
 namespace engine {
 class Animator;
@@ -28,11 +29,11 @@ class EnemyRunaway : public Enemy {
   /// Authored: the flee point the agent follows (a child in the template, re-parented at set-up).
   engine::Ref<engine::Transform> movementTarget;
   /// How far ahead of the civilian the flee point lies.
-  float runawayDistance = 5;
+  float runawayDistance = CivilianSettings{}.runawayDistance;
   /// Authored; not read.
   float playerDistanceToRunaway = 0;
   /// Beyond this distance from the creature the civilian has escaped (strictly greater).
-  float destroyDistance = 20;
+  float destroyDistance = CivilianSettings{}.destroyDistance;
   engine::Ref<TentacleTarget> tentacleTarget;
   engine::Ref<engine::Animator> animator;
   /// Authored; not read.

@@ -27,7 +27,7 @@ void EnemyShooting::Update() {
   if (Grabbed()) return;
   engine::Transform* player = playerTransform.get();
   if (!player) return;
-  isAttacking = DistanceToPlayer() < shotDistance;
+  isAttacking = DistanceToPlayer() < shot.shotDistance;
   if (animator) {
     animator->SetBool(EnemyAnimatorParams::Shooting, isAttacking);
     if (agent) {
@@ -47,7 +47,7 @@ void EnemyShooting::Update() {
 
 void EnemyShooting::AttackLoop() {
   elapsedTime += world().time().deltaTime();
-  if (elapsedTime > attackPeriod) {
+  if (elapsedTime > shot.attackPeriod) {
     Attack();
     elapsedTime = 0;
   }
@@ -59,9 +59,9 @@ void EnemyShooting::Attack() {
 }
 
 void EnemyShooting::Shoot(engine::Vec3 direction, float distance) {
-  if (distance < stopShotDistance || Grabbed()) return;
+  if (distance < shot.stopShotDistance || Grabbed()) return;
   OnShot.Raise();
-  FireBullet(shotPosition, bulletSpeed, direction);
+  FireBullet(shotPosition, shot.bulletSpeed, direction);
   if (shotParticle) shotParticle->PlayStayOnPosition();
   if (shotSound) AudioManager::Instance().Play(shotSound);
 }
@@ -70,7 +70,7 @@ void EnemyShooting::ChangeWeapon(engine::Transform* newShotPosition, ParticleEmi
                                  float newAttackPeriod) {
   shotPosition = newShotPosition;
   shotParticle = newShotParticle;
-  attackPeriod = newAttackPeriod;
+  shot.attackPeriod = newAttackPeriod;
   elapsedTime = 0;
 }
 

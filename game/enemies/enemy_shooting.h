@@ -1,7 +1,7 @@
 // EnemyShooting: the soldier (kinds Shooting and ShootingHeavy). It walks up to the creature, stops and
-// faces it inside shotDistance, and attacks every attackPeriod spent in range: the shot follows 0.3 s
-// later on the real clock, aimed along the ground where the creature stood at the attack, and is held
-// back when the creature was closer than stopShotDistance or the soldier has been grabbed meanwhile.
+// faces it inside shot.shotDistance, and attacks every shot.attackPeriod spent in range: the shot follows 0.3
+// s later on the real clock, aimed along the ground where the creature stood at the attack, and is held back
+// when the creature was closer than shot.stopShotDistance or the soldier has been grabbed meanwhile.
 //
 //   soldier.OnShot.Add(*this, [this] { Kick(); });            // each fired shot, before the bullet
 //   soldier.ChangeWeapon(muzzle2, flash2, 2.0f);               // second gun: the timer starts again
@@ -14,6 +14,7 @@
 #include "engine/math/math.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/restarted_tween.h"
+#include "game/shared/enemy_settings.h"
 
 namespace engine {
 class Animator;
@@ -36,12 +37,8 @@ class EnemyShooting : public Enemy {
   engine::Ref<TentacleTarget> tentacleTarget;
   engine::Ref<engine::Transform> shotPosition;
   engine::Ref<engine::Animator> animator;
-  /// Closer than this (strictly), the soldier stops and attacks.
-  float shotDistance = 6;
-  /// Closer than this (strictly) when the attack begins, its shot is not fired.
-  float stopShotDistance = 3;
-  float attackPeriod = 1.5f;
-  float bulletSpeed = 12;
+  /// When the soldier attacks and fires (see ShotSettings).
+  ShotSettings shot;
   engine::Ref<engine::AudioSource> shotSound;
   /// Seconds spent in range since the last attack.
   float elapsedTime = 0;

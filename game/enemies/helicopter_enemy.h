@@ -14,6 +14,7 @@
 #include "engine/math/math.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/restarted_tween.h"
+#include "game/shared/enemy_settings.h"
 
 namespace game {
 
@@ -28,8 +29,8 @@ class HelicopterEnemy : public Enemy {
   static constexpr float kTiltDuration = 0.5f;
 
   /// Closer than this (strictly), the helicopter hovers and drops paratroopers.
-  float stopDistance = 6;
-  float spawnPeriod = 4;
+  float stopDistance = HelicopterSettings{}.stopDistance;
+  float spawnPeriod = HelicopterSettings{}.spawnPeriod;
   /// What is dropped: a template whose root carries an EnemyParatrooper.
   engine::Template enemyToSpawn;
   engine::Ref<ParticleEmitter> explosion;

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/shared/enemy_settings.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class WeaponSwapper : public engine::Component {
  public:
   engine::Ref<TentacleTarget> weaponTarget;
   engine::Ref<EnemyShooting> enemyShooting;
-  float secondaryWeaponShotPeriod = 2;
+  float secondaryWeaponShotPeriod = SoldierSettings{}.secondaryWeaponShotPeriod;
   /// Inactive until used.
   engine::Ref<engine::GameObject> secondaryWeapon;
   engine::Ref<engine::Transform> secondWeaponShotPosition;

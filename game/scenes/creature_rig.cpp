@@ -43,18 +43,7 @@ namespace {
 
 constexpr Vec3 kBloodOffset{0, 1, 0};
 
-struct SkinLook {
-  SkinType type;
-  Color body;
-  Color tentacles;
-};
-
-constexpr SkinLook kLooks[CreatureRig::kSkinCount] = {
-    {SkinType::Default, {0.1f, 0.82f, 0.85f, 1}, {0.05f, 0.66f, 0.72f, 1}},
-    {SkinType::Pink, {0.95f, 0.5f, 0.7f, 1}, {0.9f, 0.4f, 0.6f, 1}},
-    {SkinType::Steampunk, {0.7f, 0.55f, 0.3f, 1}, {0.45f, 0.35f, 0.2f, 1}},
-    {SkinType::Monster, {0.45f, 0.25f, 0.6f, 1}, {0.35f, 0.15f, 0.5f, 1}},
-};
+static_assert(CreatureRig::kSkinCount == CreatureLooks::kSkinCount);
 
 CreatureSettings Checked(CreatureSettings settings) {
   if (settings.boneCount < 2) {
@@ -82,7 +71,8 @@ engine::GameObject& Part(engine::World& world, const std::string& name, engine::
 }  // namespace
 
 CreatureRig CreatureRig::Build(engine::World& world, const CreatureSettings& requested,
-                               engine::Joystick* joystick, engine::Transform* hud) {
+                               engine::Joystick* joystick, engine::Transform* hud,
+                               const CreatureLooks& looks) {
   CreatureSettings settings = Checked(requested);
   CreatureRig rig;
   // Wired completely before anything wakes: the skin changer picks its look in Awake.
@@ -93,7 +83,7 @@ CreatureRig CreatureRig::Build(engine::World& world, const CreatureSettings& req
       rig.joystick = world.CreateObject("Joystick").AddComponent<engine::Joystick>();
     }
     rig.BuildRoot(world, settings);
-    rig.BuildSkins(world, settings);
+    rig.BuildSkins(world, settings, looks);
     rig.BuildCamera(world, settings);
     rig.BuildAudio(world, settings);
     rig.vibration = world.CreateObject("VibrationManager").AddComponent<VibrationManager>();
@@ -162,13 +152,16 @@ void CreatureRig::BuildRoot(engine::World& world, const CreatureSettings& settin
   body.SetCenter(Vec3(0, settings.bodyHeight * 0.5f, 0));
 }
 
-void CreatureRig::BuildSkins(engine::World& world, const CreatureSettings& settings) {
+void CreatureRig::BuildSkins(engine::World& world, const CreatureSettings& settings,
+                             const CreatureLooks& looks) {
   const Material blink{"Blink", Color::White(), true};
-  for (const SkinLook& look : kLooks) {
-    std::string lookName(ToString(look.type));
+  for (int index = 0; index < kSkinCount; ++index) {
+    const CreatureLooks::Skin& look = looks.skins[static_cast<size_t>(index)];
+    auto type = static_cast<SkinType>(index);
+    std::string lookName(ToString(type));
     engine::GameObject& object = world.CreateObject("Skin" + lookName, &root->transform());
     auto& skin = object.AddComponent<Skin>();
-    skin.skinType = look.type;
+    skin.skinType = type;
     skin.blinkMaterial = blink;
 
     engine::GameObject& body = Part(world, "Body", object.transform(), Vec3(0));
@@ -184,10 +177,12 @@ void CreatureRig::BuildSkins(engine::World& world, const CreatureSettings& setti
                                             Material{lookName + "Head", look.body, false});
     skin.headTransform = head.transform();
     for (float side : {-1.0f, 1.0f}) {
-      engine::GameObject& eye = Part(world, side < 0 ? "EyeLeft" : "EyeRight", head.transform(),
-                                     Vec3(0.25f * side, 0.2f, settings.bodyRadius * 0.7f));
-      eye.AddComponent<engine::MeshRenderer>(PrimitiveShape::Sphere, Vec3(0.25f),
-                                             Material{"Eye", Color::White(), false});
+      const PartLook& eyeLook = looks.eye;
+      Vec3 at(eyeLook.at.x * side, eyeLook.at.y, eyeLook.at.z + settings.bodyRadius * 0.7f);
+      engine::GameObject& eye = Part(world, side < 0 ? "EyeLeft" : "EyeRight", head.transform(), at);
+      eye.AddComponent<engine::MeshRenderer>(eyeLook.shape, eyeLook.size,
+                                             Material{"Eye", eyeLook.ColorFor(Color::White()), false})
+          .SetOffset(eyeLook.offset);
       skin.eyes.emplace_back(eye.transform());
     }
 
@@ -195,7 +190,8 @@ void CreatureRig::BuildSkins(engine::World& world, const CreatureSettings& setti
     skin.tentaclesTransform = ring.transform();
     const Material tentacleLook{lookName + "Tentacle", look.tentacles, false};
     for (int i = 0; i < settings.tentacleCount; ++i) {
-      skin.tentacles.emplace_back(TentacleRig::Build(world, ring.transform(), settings, i, tentacleLook));
+      skin.tentacles.emplace_back(
+          TentacleRig::Build(world, ring.transform(), settings, i, tentacleLook, looks.tentacle));
     }
     skins.emplace_back(skin);
   }

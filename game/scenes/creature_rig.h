@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "game/content/looks.h"
 #include "game/shared/creature_settings.h"
 #include "game/shared/skin_type.h"
 
@@ -59,12 +60,14 @@ class CreatureRig {
   engine::Ref<HealthView> healthView;
   engine::Ref<engine::Joystick> joystick;
 
+  /// `looks` gives each skin's colours, the eyes and the tentacles' taper.
   static CreatureRig Build(engine::World& world, const CreatureSettings& settings = {},
-                           engine::Joystick* joystick = nullptr, engine::Transform* hud = nullptr);
+                           engine::Joystick* joystick = nullptr, engine::Transform* hud = nullptr,
+                           const CreatureLooks& looks = Looks::Shipped().creature);
 
  private:
   void BuildRoot(engine::World& world, const CreatureSettings& settings);
-  void BuildSkins(engine::World& world, const CreatureSettings& settings);
+  void BuildSkins(engine::World& world, const CreatureSettings& settings, const CreatureLooks& looks);
   void BuildCamera(engine::World& world, const CreatureSettings& settings);
   void BuildAudio(engine::World& world, const CreatureSettings& settings);
   void BuildHealthBar(engine::World& world, engine::Transform* hud);

@@ -53,14 +53,13 @@ using engine::Vec3;
 
 namespace {
 
+// The person's collider; its look is content.
 constexpr float kPersonHeight = 1.8f;
 constexpr float kPersonRadius = 0.35f;
-const Color kSkin{0.95f, 0.8f, 0.65f, 1};
-const Color kGunMetal{0.15f, 0.15f, 0.17f, 1};
-
-Color Darker(Color color, float factor) {
-  return {color.r * factor, color.g * factor, color.b * factor, color.a};
-}
+/// The muzzle sits this far beyond the far end of a gun or barrel.
+constexpr float kMuzzleGap = 0.05f;
+/// The ladder's top hangs this far under the helicopter's flight height.
+constexpr float kLadderTopGap = 1.5f;
 
 /// Every object of the tree that carries a collider goes on `layer`.
 void PutCollidersOnLayer(GameObject& object, int layer) {
@@ -83,12 +82,29 @@ GameObject& Part(GameObject& parent, const std::string& name, Vec3 at) {
   return part;
 }
 
+/// A part on its own object, at the part's place under `parent`.
+GameObject& Part(GameObject& parent, const std::string& name, const PartLook& look) {
+  return Part(parent, name, look.at);
+}
+
+/// `part` drawn on `object` in material `material`; parts without their own colour take `kind`'s.
 template <class Renderer = engine::MeshRenderer>
-Renderer& Draw(GameObject& object, PrimitiveShape shape, Vec3 size, const std::string& look, Color color,
-               Vec3 offset = Vec3(0)) {
-  auto& renderer = object.AddComponent<Renderer>(shape, size, Material{look, color, false});
-  renderer.SetOffset(offset);
+Renderer& Draw(GameObject& object, const PartLook& part, const std::string& material,
+               Color kind = Color::White(), Vec3 offset = Vec3(0)) {
+  auto& renderer =
+      object.AddComponent<Renderer>(part.shape, part.size, Material{material, part.ColorFor(kind), false});
+  renderer.SetOffset(part.offset + offset);
   return renderer;
+}
+
+/// `at` mirrored to the left (side -1) or kept on the right (side 1).
+Vec3 Side(Vec3 at, float side) {
+  return {at.x * side, at.y, at.z};
+}
+
+/// The muzzle of a gun or barrel drawn as `part`: just beyond its far end.
+Vec3 MuzzleOf(const PartLook& part) {
+  return Vec3(0, 0, part.size.z * 0.5f + kMuzzleGap);
 }
 
 engine::ParticleSettings Burst(int count, float lifetime, float speed, float size, Color from, Color to) {
@@ -152,7 +168,8 @@ engine::Animator& Controller(GameObject& root, std::initializer_list<const char*
 /// A grabbable person: target, capsule collider, body and head. People carry no rigid body: every trigger
 /// they must meet (tentacles, the creature, bullets) has one, and colliders without a body stay out of the
 /// broadphase queries, which matters with hundreds of people crowding the creature.
-TentacleTarget& Person(GameObject& root, const std::string& look, Color color) {
+TentacleTarget& Person(GameObject& root, const EnemyLooks::Person& look, const std::string& name,
+                       Color color) {
   auto& target = root.AddComponent<TentacleTarget>();
   auto& collider = root.AddComponent<engine::CapsuleCollider>();
   collider.SetRadius(kPersonRadius);
@@ -160,10 +177,8 @@ TentacleTarget& Person(GameObject& root, const std::string& look, Color color) {
   collider.SetCenter(Vec3(0, kPersonHeight * 0.5f, 0));
   // The shapes that never move on their own sit on the root (renderers carry their offsets): fewer objects
   // per enemy keeps hundreds of them cheap.
-  Draw<engine::SkinnedMeshRenderer>(root, PrimitiveShape::Capsule,
-                                    Vec3(kPersonRadius * 2, kPersonHeight * 0.8f, kPersonRadius * 2), look,
-                                    color, Vec3(0, kPersonHeight * 0.4f, 0));
-  Draw(root, PrimitiveShape::Sphere, Vec3(0.34f), look + "Head", kSkin, Vec3(0, kPersonHeight * 0.88f, 0));
+  Draw<engine::SkinnedMeshRenderer>(root, look.body, name, color);
+  Draw(root, look.head, name + "Head", color);
   return target;
 }
 
@@ -174,17 +189,18 @@ struct Gun {
 };
 
 /// A gun under `pivot`: the gun object, a model inside it that recoils, a muzzle with its flash.
-Gun MakeGun(GameObject& pivot, EnemyShooting& shooter, const std::string& name, Vec3 size, bool recoils) {
+Gun MakeGun(GameObject& pivot, EnemyShooting& shooter, const std::string& name, const PartLook& look,
+            bool recoils) {
   Gun gun;
   gun.object = &Part(pivot, name, Vec3(0));
   GameObject& model = Part(*gun.object, name + "Model", Vec3(0));
-  Draw(model, PrimitiveShape::Box, size, name, kGunMetal);
+  Draw(model, look, name);
   if (recoils) {
     auto& recoil = model.AddComponent<WeaponRecoil>();
     recoil.enemyShooting = shooter;
     recoil.recoilPosition = Vec3(0, 0, -0.15f);
   }
-  GameObject& muzzle = Part(model, name + "Muzzle", Vec3(0, 0, size.z * 0.5f + 0.05f));
+  GameObject& muzzle = Part(model, name + "Muzzle", MuzzleOf(look));
   gun.muzzle = &muzzle.transform();
   gun.flash = &Effect(muzzle, "MuzzleFlash", Vec3(0), MuzzleFlash());
   return gun;
@@ -199,14 +215,11 @@ struct SoldierParts {
 
 /// Everything a soldier and a paratrooper share; `shooter` is already on the root.
 SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const SoldierSettings& settings,
-                          bool agentEnabled) {
+                          const EnemyLooks& looks, bool agentEnabled) {
   SoldierParts parts;
   shooter.enemyType = settings.enemyType;
-  shooter.shotDistance = settings.shotDistance;
-  shooter.stopShotDistance = settings.stopShotDistance;
-  shooter.attackPeriod = settings.attackPeriod;
-  shooter.bulletSpeed = settings.bulletSpeed;
-  parts.body = &Person(root, settings.name, settings.color);
+  shooter.shot = settings.shot;
+  parts.body = &Person(root, looks.person, settings.name, settings.color);
   shooter.tentacleTarget = *parts.body;
   EnemyAgent& walker = Walker(root, settings.speed, 0.4f);
   walker.agent->SetEnabled(agentEnabled);
@@ -214,16 +227,15 @@ SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const Soldie
   shooter.animator = Controller(
       root, {EnemyAnimatorParams::kShooting, EnemyAnimatorParams::kMoving, EnemyAnimatorParams::kOnLadder});
   // A helmet tells soldiers from civilians at a glance.
-  Draw(root, PrimitiveShape::Sphere, Vec3(0.38f, 0.2f, 0.38f), settings.name + "Helmet",
-       Darker(settings.color, 0.7f), Vec3(0, kPersonHeight * 0.95f, 0));
+  Draw(root, looks.soldier.helmet, settings.name + "Helmet", settings.color);
 
-  parts.pivot = &Part(root, "WeaponPivot", Vec3(0.3f, 1.15f, 0.25f));
+  parts.pivot = &Part(root, "WeaponPivot", looks.soldier.gunPivot);
   parts.pivot->transform().SetLocalEulerAngles(settings.walkRot);
   auto& rotator = parts.pivot->AddComponent<WeaponRotator>();
   rotator.weaponTransform = parts.pivot->transform();
   rotator.enemyShooting = shooter;
   rotator.attackRot = settings.attackRot;
-  parts.gun = MakeGun(*parts.pivot, shooter, "Gun", Vec3(0.12f, 0.14f, 0.7f), true);
+  parts.gun = MakeGun(*parts.pivot, shooter, "Gun", looks.soldier.gun, true);
   shooter.shotPosition = *parts.gun.muzzle;
   shooter.shotParticle = *parts.gun.flash;
 
@@ -234,22 +246,22 @@ SoldierParts BuildSoldier(GameObject& root, EnemyShooting& shooter, const Soldie
 
 }  // namespace
 
-engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings) {
-  return EnemyTemplate(settings.name, [settings](GameObject& root) {
+engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings, const EnemyLooks& looks) {
+  return EnemyTemplate(settings.name, [settings, looks](GameObject& root) {
     auto& civilian = root.AddComponent<EnemyRunaway>();
     civilian.enemyType = EnemyType::Runaway;
     civilian.runawayDistance = settings.runawayDistance;
     civilian.destroyDistance = settings.destroyDistance;
     civilian.chaoticMovement = settings.chaoticMovement;
     civilian.agent = Walker(root, settings.speed, 0.4f);
-    civilian.tentacleTarget = Person(root, settings.name, settings.color);
+    civilian.tentacleTarget = Person(root, looks.person, settings.name, settings.color);
     civilian.SetAnimator(&Controller(root, {EnemyAnimatorParams::kMoving}));
     civilian.movementTarget = Part(root, "FleePoint", Vec3(0)).transform();
     if (!settings.ragdoll) return;
     auto& ragdoll = root.AddComponent<RagdollCharacter>();
     for (float side : {-1.0f, 1.0f}) {
-      GameObject& arm = Part(root, side < 0 ? "ArmLeft" : "ArmRight", Vec3(side * 0.45f, 1.1f, 0));
-      Draw(arm, PrimitiveShape::Capsule, Vec3(0.16f, 0.6f, 0.16f), settings.name + "Arm", settings.color);
+      GameObject& arm = Part(root, side < 0 ? "ArmLeft" : "ArmRight", Side(looks.civilian.arm.at, side));
+      Draw(arm, looks.civilian.arm, settings.name + "Arm", settings.color);
       ragdoll.rbs.emplace_back(arm.AddComponent<engine::Rigidbody>());
     }
     auto& activator = root.AddComponent<RagdollActivator>();
@@ -258,28 +270,27 @@ engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings) {
   });
 }
 
-engine::Template EnemyTemplates::Soldier(const SoldierSettings& settings) {
-  return EnemyTemplate(settings.name, [settings](GameObject& root) {
-    BuildSoldier(root, root.AddComponent<EnemyShooting>(), settings, true);
+engine::Template EnemyTemplates::Soldier(const SoldierSettings& settings, const EnemyLooks& looks) {
+  return EnemyTemplate(settings.name, [settings, looks](GameObject& root) {
+    BuildSoldier(root, root.AddComponent<EnemyShooting>(), settings, looks, true);
   });
 }
 
-engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings) {
-  return EnemyTemplate(settings.name, [settings](GameObject& root) {
+engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings, const EnemyLooks& looks) {
+  return EnemyTemplate(settings.name, [settings, looks](GameObject& root) {
     auto& shooter = root.AddComponent<EnemyShooting>();
-    SoldierParts parts = BuildSoldier(root, shooter, settings, true);
+    SoldierParts parts = BuildSoldier(root, shooter, settings, looks, true);
+    const EnemyLooks::HeavySoldier& heavy = looks.heavySoldier;
 
     // Armour: a shell over the body, taken off by grabbing the chest plate.
-    GameObject& shell = Part(root, "ArmorMesh", Vec3(0));
+    GameObject& shell = Part(root, "ArmorMesh", heavy.armourShell);
     auto& armour =
-        Draw<engine::SkinnedMeshRenderer>(shell, PrimitiveShape::Capsule, Vec3(0.85f, 1.1f, 0.85f),
-                                          settings.name + "Armor", {0.2f, 0.2f, 0.22f, 1}, Vec3(0, 0.9f, 0));
-    GameObject& plate = Part(root, "Armor", Vec3(0, 1.0f, 0.3f));
+        Draw<engine::SkinnedMeshRenderer>(shell, heavy.armourShell, settings.name + "Armor", settings.color);
+    GameObject& plate = Part(root, "Armor", heavy.armourPlate);
     auto& armourTarget = plate.AddComponent<TentacleTarget>();
     armourTarget.countAsHuman = false;
     plate.AddComponent<engine::SphereCollider>().SetRadius(0.35f);
-    Draw(plate, PrimitiveShape::Box, Vec3(0.6f, 0.5f, 0.12f), settings.name + "Plate",
-         {0.25f, 0.25f, 0.28f, 1});
+    Draw(plate, heavy.armourPlate, settings.name + "Plate", settings.color);
     auto& deactivator = root.AddComponent<ArmorMeshDeactivator>();
     deactivator.armorTentacleTarget = armourTarget;
     deactivator.armorRenderer = armour;
@@ -289,7 +300,7 @@ engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings) {
     auto& gunTarget = parts.gun.object->AddComponent<TentacleTarget>();
     gunTarget.countAsHuman = false;
     parts.gun.object->AddComponent<engine::BoxCollider>().SetSize(Vec3(0.25f, 0.25f, 0.8f));
-    Gun second = MakeGun(*parts.pivot, shooter, "SecondGun", Vec3(0.2f, 0.2f, 0.9f), false);
+    Gun second = MakeGun(*parts.pivot, shooter, "SecondGun", heavy.secondGun, false);
     second.object->SetActive(false);
     auto& swapper = root.AddComponent<WeaponSwapper>();
     swapper.weaponTarget = gunTarget;
@@ -305,19 +316,19 @@ engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings) {
   });
 }
 
-engine::Template EnemyTemplates::Paratrooper(const SoldierSettings& settings) {
-  return EnemyTemplate(settings.name, [settings](GameObject& root) {
-    BuildSoldier(root, root.AddComponent<EnemyParatrooper>(), settings, false);
+engine::Template EnemyTemplates::Paratrooper(const SoldierSettings& settings, const EnemyLooks& looks) {
+  return EnemyTemplate(settings.name, [settings, looks](GameObject& root) {
+    BuildSoldier(root, root.AddComponent<EnemyParatrooper>(), settings, looks, false);
   });
 }
 
-engine::Template EnemyTemplates::Melee(const MeleeSettings& settings) {
-  return EnemyTemplate(settings.name, [settings](GameObject& root) {
+engine::Template EnemyTemplates::Melee(const MeleeSettings& settings, const EnemyLooks& looks) {
+  return EnemyTemplate(settings.name, [settings, looks](GameObject& root) {
     auto& fighter = root.AddComponent<EnemyMelee>();
     fighter.enemyType = EnemyType::Melee;
     fighter.attackPeriod = settings.attackPeriod;
     fighter.agent = Walker(root, settings.speed, 0.4f);
-    fighter.tentacleTarget = Person(root, settings.name, settings.color);
+    fighter.tentacleTarget = Person(root, looks.person, settings.name, settings.color);
     fighter.animator = Controller(root, {EnemyAnimatorParams::kMoving}, true, true);
     fighter.hitParticle = Effect(root, "HitSparks", Vec3(0, 1.1f, 0.6f), Sparks());
     auto& reach = root.AddComponent<engine::SphereCollider>();
@@ -326,20 +337,18 @@ engine::Template EnemyTemplates::Melee(const MeleeSettings& settings) {
     reach.SetCenter(Vec3(0, 0.9f, 0.3f));
     // A club in each fist.
     for (float side : {-1.0f, 1.0f}) {
-      Draw(Part(root, side < 0 ? "ClubLeft" : "ClubRight", Vec3(side * 0.42f, 1.0f, 0.2f)),
-           PrimitiveShape::Box, Vec3(0.14f, 0.14f, 0.6f), settings.name + "Club", {0.4f, 0.25f, 0.1f, 1});
+      Draw(Part(root, side < 0 ? "ClubLeft" : "ClubRight", Side(looks.melee.club.at, side)), looks.melee.club,
+           settings.name + "Club", settings.color);
     }
   });
 }
 
-engine::Template EnemyTemplates::Car(const CarSettings& settings) {
-  return EnemyTemplate(settings.name, [settings](GameObject& root) {
+engine::Template EnemyTemplates::Car(const CarSettings& settings, const EnemyLooks& looks) {
+  return EnemyTemplate(settings.name, [settings, looks](GameObject& root) {
+    const EnemyLooks::Car& look = looks.car;
     auto& car = root.AddComponent<EnemyCar>();
     car.enemyType = EnemyType::Car;
-    car.shotDistance = settings.shotDistance;
-    car.stopShotDistance = settings.stopShotDistance;
-    car.attackPeriod = settings.attackPeriod;
-    car.bulletSpeed = settings.bulletSpeed;
+    car.shot = settings.shot;
     car.agent = Walker(root, settings.speed, 1.0f);
 
     auto& cabin = root.AddComponent<TentacleTarget>();
@@ -352,32 +361,33 @@ engine::Template EnemyTemplates::Car(const CarSettings& settings) {
     hull.SetSize(Vec3(1.8f, 1.2f, 3.2f));
     hull.SetCenter(Vec3(0, 0.6f, 0));
     car.tentacleTargetCabin = cabin;
-    Draw(root, PrimitiveShape::Box, Vec3(1.8f, 0.8f, 3.2f), settings.name, settings.color, Vec3(0, 0.5f, 0));
-    Draw(root, PrimitiveShape::Box, Vec3(1.6f, 0.6f, 1.4f), settings.name + "Cabin",
-         Darker(settings.color, 0.8f), Vec3(0, 1.15f, 0.6f));
-    for (float x : {-0.9f, 0.9f}) {
-      for (float z : {-1.1f, 1.1f}) {
-        Draw(root, PrimitiveShape::Box, Vec3(0.3f, 0.7f, 0.7f), "Wheel", {0.1f, 0.1f, 0.1f, 1},
-             Vec3(x, 0.35f, z));
+    Draw(root, look.hull, settings.name, settings.color);
+    Draw(root, look.cabin, settings.name + "Cabin", settings.color);
+    // The wheel's offset places the front right one; the others mirror it.
+    PartLook wheel = look.wheel;
+    wheel.offset = Vec3(0);
+    for (float x : {-1.0f, 1.0f}) {
+      for (float z : {-1.0f, 1.0f}) {
+        Vec3 at = look.wheel.offset;
+        Draw(root, wheel, "Wheel", settings.color, Vec3(at.x * x, at.y, at.z * z));
       }
     }
 
-    GameObject& platform = Part(root, "Platform", Vec3(0, 1.0f, -1.0f));
+    GameObject& platform = Part(root, "Platform", look.platform);
     auto& platformTarget = platform.AddComponent<TentacleTarget>();
     platformTarget.countAsHuman = false;
     auto& platformBox = platform.AddComponent<engine::BoxCollider>();
     platformBox.SetSize(Vec3(1.6f, 0.3f, 1.2f));
-    Draw(platform, PrimitiveShape::Box, Vec3(1.6f, 0.2f, 1.2f), settings.name + "Platform",
-         {0.3f, 0.3f, 0.3f, 1});
+    Draw(platform, look.platform, settings.name + "Platform", settings.color);
     car.tentacleTargetPlatform = platformTarget;
 
-    GameObject& turret = Part(platform, "Turret", Vec3(0, 0.35f, 0));
-    Draw(turret, PrimitiveShape::Cylinder, Vec3(0.8f, 0.5f, 0.8f), settings.name + "Turret", kGunMetal);
+    GameObject& turret = Part(platform, "Turret", look.turret);
+    Draw(turret, look.turret, settings.name + "Turret", settings.color);
     car.weaponTransform = turret.transform();
-    GameObject& barrel = Part(turret, "Barrel", Vec3(0, 0.1f, 0.6f));
-    Draw(barrel, PrimitiveShape::Box, Vec3(0.15f, 0.15f, 1.0f), settings.name + "Barrel", kGunMetal);
+    GameObject& barrel = Part(turret, "Barrel", look.barrel);
+    Draw(barrel, look.barrel, settings.name + "Barrel", settings.color);
     car.weaponModel = barrel;
-    GameObject& muzzle = Part(barrel, "Muzzle", Vec3(0, 0, 0.55f));
+    GameObject& muzzle = Part(barrel, "Muzzle", MuzzleOf(look.barrel));
     car.shotPosition = muzzle.transform();
     car.shotParticle = Effect(muzzle, "MuzzleFlash", Vec3(0), MuzzleFlash());
 
@@ -393,14 +403,15 @@ engine::Template EnemyTemplates::Car(const CarSettings& settings) {
 }
 
 engine::Template EnemyTemplates::Helicopter(const HelicopterSettings& settings,
-                                            const engine::Template& paratrooper) {
-  return EnemyTemplate(settings.name, [settings, paratrooper](GameObject& root) {
+                                            const engine::Template& paratrooper, const EnemyLooks& looks) {
+  return EnemyTemplate(settings.name, [settings, paratrooper, looks](GameObject& root) {
+    const EnemyLooks::Helicopter& look = looks.helicopter;
     auto& helicopter = root.AddComponent<HelicopterEnemy>();
     helicopter.enemyType = EnemyType::Helicopter;
     helicopter.stopDistance = settings.stopDistance;
     helicopter.spawnPeriod = settings.spawnPeriod;
     helicopter.enemyToSpawn = paratrooper;
-    helicopter.brokenHelicopter = HelicopterWreck();
+    helicopter.brokenHelicopter = HelicopterWreck(looks);
     EnemyAgent& walker = Walker(root, settings.speed, 1.0f);
     helicopter.agent = walker;
     // The detector on the creature (which has the body the contact needs) meets this volume under it.
@@ -409,21 +420,22 @@ engine::Template EnemyTemplates::Helicopter(const HelicopterSettings& settings,
     shadow.SetCenter(Vec3(0, 1, 0));
 
     GameObject& body = Part(root, "Body", Vec3(0, settings.flightHeight, 0));
-    Draw(body, PrimitiveShape::Capsule, Vec3(2.2f, 2.0f, 4.0f), settings.name, settings.color);
-    Draw(Part(body, "Tail", Vec3(0, 0.3f, -3.2f)), PrimitiveShape::Box, Vec3(0.4f, 0.4f, 3.0f),
-         settings.name + "Tail", Darker(settings.color, 0.85f));
-    GameObject& rotor = Part(body, "Rotor", Vec3(0, 1.2f, 0));
-    Draw(rotor, PrimitiveShape::Box, Vec3(7.0f, 0.06f, 0.35f), "Rotor", kGunMetal);
+    Draw(body, look.body, settings.name, settings.color);
+    Draw(Part(body, "Tail", look.tail), look.tail, settings.name + "Tail", settings.color);
+    GameObject& rotor = Part(body, "Rotor", look.rotor);
+    Draw(rotor, look.rotor, "Rotor", settings.color);
     rotor.AddComponent<Rotate>();
-    GameObject& tailRotor = Part(body, "TailRotor", Vec3(0.3f, 0.5f, -4.6f));
-    Draw(tailRotor, PrimitiveShape::Box, Vec3(0.05f, 0.3f, 1.4f), "Rotor", kGunMetal);
+    GameObject& tailRotor = Part(body, "TailRotor", look.tailRotor);
+    Draw(tailRotor, look.tailRotor, "Rotor", settings.color);
     tailRotor.AddComponent<Rotate>();
     helicopter.helicopterModelTransform = body.transform();
 
     // The rope ladder hangs from its top; lowered, its top is 12 below the body.
-    GameObject& ladder = Part(body, "Ladder", Vec3(0, 0, 0));
-    Draw(ladder, PrimitiveShape::Box, Vec3(0.6f, settings.flightHeight - 1.5f, 0.06f), "Ladder",
-         {0.55f, 0.4f, 0.2f, 1}, Vec3(0, (settings.flightHeight - 1.5f) * 0.5f, 0));
+    GameObject& ladder = Part(body, "Ladder", look.ladder);
+    PartLook rope = look.ladder;
+    float length = (settings.flightHeight - kLadderTopGap) * look.ladder.size.y;
+    rope.size.y = length;
+    Draw(ladder, rope, "Ladder", settings.color, Vec3(0, length * 0.5f, 0));
     helicopter.ladderTransform = ladder.transform();
     helicopter.spawnPosition =
         Part(ladder, "SpawnPosition", Vec3(0, EnemyParatrooper::kDescentHeight, 0.3f)).transform();
@@ -431,17 +443,16 @@ engine::Template EnemyTemplates::Helicopter(const HelicopterSettings& settings,
   });
 }
 
-engine::Template EnemyTemplates::HelicopterWreck() {
-  return engine::Template("HelicopterWreck", [](GameObject& root) {
+engine::Template EnemyTemplates::HelicopterWreck(const EnemyLooks& looks) {
+  return engine::Template("HelicopterWreck", [looks](GameObject& root) {
     root.AddComponent<engine::Rigidbody>();  // falls to the ground
-    Draw(root, PrimitiveShape::Box, Vec3(2.0f, 1.4f, 3.6f), "Wreck", {0.15f, 0.15f, 0.12f, 1});
-    Draw(Part(root, "Smoke", Vec3(0)), PrimitiveShape::Sphere, Vec3(1.5f), "Smoke", {0.3f, 0.3f, 0.3f, 1},
-         Vec3(0, 1.2f, 0));
+    Draw(root, looks.wreck.hull, "Wreck");
+    Draw(Part(root, "Smoke", looks.wreck.smoke), looks.wreck.smoke, "Smoke");
   });
 }
 
-engine::Template EnemyTemplates::Bullet() {
-  return engine::Template(game::Bullet::kPoolTag, [](GameObject& root) {
+engine::Template EnemyTemplates::Bullet(const EnemyLooks& looks) {
+  return engine::Template(game::Bullet::kPoolTag, [looks](GameObject& root) {
     auto& bullet = root.AddComponent<game::Bullet>();
     root.SetLayer(EnemyLayers::Bullet);
     root.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
@@ -449,12 +460,13 @@ engine::Template EnemyTemplates::Bullet() {
     trigger.SetIsTrigger(true);
     trigger.SetRadius(0.2f);
     GameObject& model = Part(root, "Model", Vec3(0));
-    auto& shell = Draw(model, PrimitiveShape::Box, Vec3(0.1f, 0.1f, 0.35f), "Bullet", {1, 0.85f, 0.2f, 1});
-    shell.SetMaterial(Material{"Bullet", {1, 0.85f, 0.2f, 1}, true});
+    auto& shell = Draw(model, looks.bullet.shell, "Bullet");
+    // The bullet glows: drawn at full colour whatever the light.
+    shell.SetMaterial(Material{"Bullet", shell.material().color, true});
     bullet.model = model.transform();
     // The trail streams behind the model (whose forward points back along the flight).
-    GameObject& trail = Part(model, "Trail", Vec3(0, 0, 0.7f));
-    Draw(trail, PrimitiveShape::Box, Vec3(0.04f, 0.04f, 1.0f), "BulletTrail", {1, 1, 0.8f, 0.6f});
+    GameObject& trail = Part(model, "Trail", looks.bullet.trail);
+    Draw(trail, looks.bullet.trail, "BulletTrail");
     trail.SetActive(false);
     bullet.trail = trail;
     bullet.hitParticle = Effect(root, "HitSparks", Vec3(0), Sparks());

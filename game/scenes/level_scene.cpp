@@ -29,22 +29,24 @@ using engine::GameObject;
 using engine::Vec3;
 
 engine::Template KindTemplate(const GameContent& content, const EnemyKindContent& kind) {
+  const EnemyLooks& looks = content.looks.enemies;
   switch (kind.type) {
     case EnemyKindContent::Type::Civilian:
-      return EnemyTemplates::Civilian(kind.civilian);
+      return EnemyTemplates::Civilian(kind.civilian, looks);
     case EnemyKindContent::Type::Soldier:
-      return EnemyTemplates::Soldier(kind.soldier);
+      return EnemyTemplates::Soldier(kind.soldier, looks);
     case EnemyKindContent::Type::HeavySoldier:
-      return EnemyTemplates::HeavySoldier(kind.soldier);
+      return EnemyTemplates::HeavySoldier(kind.soldier, looks);
     case EnemyKindContent::Type::Melee:
-      return EnemyTemplates::Melee(kind.melee);
+      return EnemyTemplates::Melee(kind.melee, looks);
     case EnemyKindContent::Type::Car:
-      return EnemyTemplates::Car(kind.car);
+      return EnemyTemplates::Car(kind.car, looks);
     case EnemyKindContent::Type::Paratrooper:
-      return EnemyTemplates::Paratrooper(kind.soldier);
+      return EnemyTemplates::Paratrooper(kind.soldier, looks);
     case EnemyKindContent::Type::Helicopter:
       return EnemyTemplates::Helicopter(
-          kind.helicopter, EnemyTemplates::Paratrooper(content.FindKind(kind.paratrooperKind)->soldier));
+          kind.helicopter,
+          EnemyTemplates::Paratrooper(content.FindKind(kind.paratrooperKind)->soldier, looks), looks);
   }
   return {};
 }
@@ -150,7 +152,8 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
   };
   LevelServices services = LevelServices::Build(world, options);
   const Hud& hud = services.hud;
-  CreatureRig rig = CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get());
+  CreatureRig rig =
+      CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get(), content.looks.creature);
   BuildHider(world, hud, rig);
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
   bounds.held = rig.root->transform();

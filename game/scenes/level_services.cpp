@@ -55,7 +55,8 @@ void LevelServices::BuildServices(engine::World& world, const LevelServicesOptio
 void LevelServices::BuildPools(engine::World& world, const LevelServicesOptions& options) {
   auto& objectPooler = world.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
   objectPooler.pools.push_back(EnemyTemplates::PoolOf(HudBuilder::CoinTemplate()));
-  objectPooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet()));
+  const EnemyLooks& looks = options.content ? options.content->looks.enemies : Looks::Shipped().enemies;
+  objectPooler.pools.push_back(EnemyTemplates::PoolOf(EnemyTemplates::Bullet(looks)));
   for (const engine::Template& source : options.pooled)
     objectPooler.pools.push_back(EnemyTemplates::PoolOf(source));
   pooler = objectPooler;

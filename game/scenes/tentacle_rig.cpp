@@ -26,17 +26,19 @@ engine::SphereCollider& AddTrigger(engine::GameObject& object, float radius) {
 
 // The chain from the stretch bone outward; returns the tip.
 engine::GameObject& BuildBones(engine::World& world, engine::Transform& stretch,
-                               const CreatureSettings& settings, const engine::Material& material) {
+                               const CreatureSettings& settings, const engine::Material& material,
+                               const CreatureLooks::Tentacle& look) {
   engine::Transform* parent = &stretch;
   engine::GameObject* bone = nullptr;
   for (int i = 0; i < settings.boneCount; ++i) {
     bone = &world.CreateObject("Bone" + std::to_string(i), parent);
     bone->transform().SetLocalPosition(i == 0 ? Vec3(0) : Vec3(0, settings.boneLength, 0));
     // Thinner toward the tip.
-    float thickness = 0.3f * (1.0f - 0.6f * static_cast<float>(i) / static_cast<float>(settings.boneCount));
-    auto& look = bone->AddComponent<engine::MeshRenderer>(
+    float thickness = look.rootThickness *
+                      (1.0f - look.taper * static_cast<float>(i) / static_cast<float>(settings.boneCount));
+    auto& renderer = bone->AddComponent<engine::MeshRenderer>(
         engine::PrimitiveShape::Capsule, Vec3(thickness, settings.boneLength, thickness), material);
-    look.SetOffset(Vec3(0, settings.boneLength * 0.5f, 0));
+    renderer.SetOffset(Vec3(0, settings.boneLength * 0.5f, 0));
     parent = &bone->transform();
   }
   return *bone;
@@ -45,7 +47,8 @@ engine::GameObject& BuildBones(engine::World& world, engine::Transform& stretch,
 }  // namespace
 
 Tentacle& TentacleRig::Build(engine::World& world, engine::Transform& ring, const CreatureSettings& settings,
-                             int index, const engine::Material& material) {
+                             int index, const engine::Material& material,
+                             const CreatureLooks::Tentacle& look) {
   float turn = 360.0f * static_cast<float>(index) / static_cast<float>(settings.tentacleCount);
   float radians = turn * engine::math::kDeg2Rad;
   engine::GameObject& object = world.CreateObject("Tentacle" + std::to_string(index), &ring);
@@ -66,7 +69,7 @@ Tentacle& TentacleRig::Build(engine::World& world, engine::Transform& ring, cons
 
   engine::GameObject& stretch = world.CreateObject("Stretch", &object.transform());
   tentacle.strechBone = stretch.transform();
-  engine::GameObject& tip = BuildBones(world, stretch.transform(), settings, material);
+  engine::GameObject& tip = BuildBones(world, stretch.transform(), settings, material, look);
   tentacle.endBone = tip.AddComponent<EndBone>();
   AddTrigger(tip, settings.tipRadius);
 

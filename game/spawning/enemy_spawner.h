@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/shared/spawner_settings.h"
 #include "game/spawning/spawned_enemies.h"
 
 namespace game {
@@ -28,14 +29,14 @@ class EnemySpawner : public engine::Component {
   static constexpr float kEscapeMargin = 3;
 
   std::string enemyPoolTag;
-  float randomOffset = 1;
-  float spawnDistanceX = 10;
-  float spawnDistanceZ = 14;
-  float spawnDistanceMultiplier = 1;
-  float spawnPeriod = 2;
-  float decreaseStep = 0.05f;
-  float minPeriod = 0.5f;
-  int maxEnemyCount = 10;
+  float randomOffset = EnemySpawnerSettings{}.randomOffset;
+  float spawnDistanceX = EnemySpawnerSettings{}.spawnDistanceX;
+  float spawnDistanceZ = EnemySpawnerSettings{}.spawnDistanceZ;
+  float spawnDistanceMultiplier = EnemySpawnerSettings{}.spawnDistanceMultiplier;
+  float spawnPeriod = EnemySpawnerSettings{}.spawnPeriod;
+  float decreaseStep = EnemySpawnerSettings{}.decreaseStep;
+  float minPeriod = EnemySpawnerSettings{}.minPeriod;
+  int maxEnemyCount = EnemySpawnerSettings{}.maxEnemyCount;
   engine::Ref<engine::Transform> player;
   engine::Ref<TentaclesManager> tentaclesManager;
   engine::Ref<Health> playerHealth;

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/shared/spawner_settings.h"
 #include "game/spawning/spawned_enemies.h"
 
 namespace game {
@@ -15,11 +16,11 @@ namespace game {
 class StartSpawner : public engine::Component {
  public:
   std::string enemyPoolTag;
-  int count = 0;
-  float randomOffset = 1;
-  float spawnDistanceX = 8;
-  float spawnDistanceZ = 10;
-  float spawnDistanceMultiplier = 1;
+  int count = StartSpawnerSettings{}.count;
+  float randomOffset = StartSpawnerSettings{}.randomOffset;
+  float spawnDistanceX = StartSpawnerSettings{}.spawnDistanceX;
+  float spawnDistanceZ = StartSpawnerSettings{}.spawnDistanceZ;
+  float spawnDistanceMultiplier = StartSpawnerSettings{}.spawnDistanceMultiplier;
   SpawnedEnemies spawnedEnemies;
   engine::Ref<engine::Transform> playerTransform;
 

@@ -137,6 +137,20 @@ TEST_F(SimCommandTest, EachTryLineCarriesTheMultiplierAndAWatchedVideoPaysTheEat
   EXPECT_GT(paid, 0) << run.out;
 }
 
+TEST_F(SimCommandTest, TheThreadCountChangesNothingThePlayerSees) {
+  SimCommand::Options options;
+  options.tries = 2;
+  std::string lines;
+  for (int threads : {1, 2, 4}) {
+    options.threads = threads;
+    options.dataDir = Fresh("threads-" + std::to_string(threads));
+    Run run = Sim(options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (lines.empty()) lines = run.out;
+    EXPECT_EQ(run.out, lines) << threads << " threads";
+  }
+}
+
 TEST_F(SimCommandTest, BadContentStopsBeforeAnyTryWithStatusTwo) {
   fs::path content = Fresh("content");
   fs::copy(game::GameContent::BuiltInDirectory(), content, fs::copy_options::recursive);
@@ -153,6 +167,43 @@ TEST_F(SimCommandTest, BadContentStopsBeforeAnyTryWithStatusTwo) {
       << run.err;
 }
 
+TEST_F(SimCommandTest, HostileContentEndsWithStatusTwoAndOneLine) {
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* line;
+  };
+  const std::string deep = "{\"kinds\": " + std::string(10000, '[') + std::string(10000, ']') + "}";
+  const Case cases[] = {
+      {"enemies.json", deep, "enemies.json: $.kinds"},
+      {"game.json", R"({"creature": {"moveSpeed": 1e400}, "economy": {}})",
+       "game.json: $.creature.moveSpeed: expected a number a float can hold, got 1e400"},
+      {"levels_queue.json", R"({"scenesLoadType": "Linear", "levels": [{"sceneName": "Park\u0000_01"}]})",
+       "levels_queue.json: $.levels[0].sceneName: expected a scene name"},
+      {"levels_queue.json", R"({"scenesLoadType": "Linear", "levels": [{"sceneName": "Nowhere"}]})",
+       "levels_queue.json: $.levels[0].sceneName: expected a scene with a level file (levels/Nowhere.json "
+       "is "
+       "missing)"},
+      {"levels/Park_01.json",
+       R"({"sceneName": "Park_01", "enemyCountToWin": 1, "ground": {"size": [1e30, 1e30]},
+          "pools": []})",
+       "levels/Park_01.json: $.ground.size[0]: expected a number in [10, 200], got 1e+30"},
+  };
+  for (const Case& c : cases) {
+    fs::path content = Fresh("hostile");
+    fs::copy(game::GameContent::BuiltInDirectory(), content, fs::copy_options::recursive);
+    std::ofstream(content / c.file, std::ios::trunc) << c.text;
+    SimCommand::Options options;
+    options.dataDir = Fresh("data");
+    options.contentDir = content;
+    Run run = Sim(options);
+    EXPECT_EQ(run.status, 2) << c.file;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err.rfind(std::string("vellix: bad content: ") + c.line, 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  }
+}
+
 TEST_F(SimCommandTest, ARunTheGameTimeLimitCutsShortFailsAndSaysSo) {
   SimCommand::Options options;
   options.dataDir = Fresh("limit");
@@ -167,7 +218,7 @@ TEST_F(SimCommandTest, ARunTheGameTimeLimitCutsShortFailsAndSaysSo) {
 }
 
 // The first level as a try that can be neither won nor lost: two civilians to eat of a quota of twelve,
-// none to come, nothing that hurts.
+// the next one only after ten minutes, nothing that hurts.
 fs::path UnwinnableContent(const fs::path& dir) {
   fs::copy(game::GameContent::BuiltInDirectory(), dir, fs::copy_options::recursive);
   std::ofstream(dir / "levels" / "Park_01.json") << R"({
@@ -176,7 +227,8 @@ fs::path UnwinnableContent(const fs::path& dir) {
     "ground": {"size": [40, 40], "color": [0.45, 0.65, 0.38]},
     "pools": ["Civilian"],
     "startSpawners": [{"pool": "Civilian", "count": 2, "randomOffset": 1, "spawnDistanceX": 4, "spawnDistanceZ": 4}],
-    "enemySpawners": []
+    "enemySpawners": [{"pool": "Civilian", "spawnDistanceX": 10, "spawnDistanceZ": 10, "spawnPeriod": 600,
+                       "minPeriod": 600, "maxEnemyCount": 1}]
   })";
   return dir;
 }

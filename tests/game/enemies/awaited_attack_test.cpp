@@ -22,10 +22,10 @@ struct Kind {
 std::vector<Kind> Kinds() {
   SoldierSettings soldier;
   soldier.speed = 0;
-  soldier.attackPeriod = 0.5f;
+  soldier.shot.attackPeriod = 0.5f;
   CarSettings car;
   car.speed = 0;
-  car.attackPeriod = 0.5f;
+  car.shot.attackPeriod = 0.5f;
   MeleeSettings melee;
   melee.speed = 0;
   melee.attackPeriod = 0.5f;

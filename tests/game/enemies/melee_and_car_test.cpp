@@ -88,8 +88,8 @@ struct CarFixture {
   CarFixture() {
     scene.StartGame();
     CarSettings look;
-    look.attackPeriod = 1;
-    look.shotDistance = 9;
+    look.shot.attackPeriod = 1;
+    look.shot.shotDistance = 9;
     car = scene.Place(EnemyTemplates::Car(look), {0, 0, 20}, false).GetComponent<EnemyCar>();
     car->tentacleTargetCabin->SetInOrderToGrab(false);
   }

@@ -22,7 +22,7 @@ TEST(ShooterTest, ASoldierWalksUpStopsInRangeAndItsPooledBulletsCostOneHitPointE
   EnemyScene scene(settings);
   scene.StartGame();
   SoldierSettings look;
-  look.attackPeriod = 1;
+  look.shot.attackPeriod = 1;
   engine::GameObject& soldier = scene.Place(EnemyTemplates::Soldier(look), {0, 0, 15});
   auto& shooter = *soldier.GetComponent<EnemyShooting>();
   int shots = 0;
@@ -56,7 +56,7 @@ TEST(ShooterTest, InsideStopShotDistanceTheSoldierKeepsItsRhythmButNeverFires) {
   EnemyScene scene;
   scene.StartGame();
   SoldierSettings look;
-  look.attackPeriod = 0.5f;
+  look.shot.attackPeriod = 0.5f;
   look.speed = 0;
   engine::GameObject& soldier = scene.Place(EnemyTemplates::Soldier(look), {0, 0, 2.5f}, false);
   auto& shooter = *soldier.GetComponent<EnemyShooting>();
@@ -86,7 +86,7 @@ TEST(ShooterTest, RangeTestsAreStrict) {
     EnemyScene scene;
     scene.StartGame();
     SoldierSettings look;
-    look.attackPeriod = 0.2f;
+    look.shot.attackPeriod = 0.2f;
     look.speed = 0;
     engine::GameObject& soldier = scene.Place(EnemyTemplates::Soldier(look), {0, 0, 0}, false);
     auto& shooter = *soldier.GetComponent<EnemyShooting>();
@@ -105,7 +105,7 @@ TEST(ShooterTest, AnAttackWhoseSoldierIsGrabbedBeforeTheShotFiresNothing) {
   EnemyScene scene;
   scene.StartGame();
   SoldierSettings look;
-  look.attackPeriod = 0.5f;
+  look.shot.attackPeriod = 0.5f;
   look.speed = 0;
   engine::GameObject& soldier = scene.Place(EnemyTemplates::Soldier(look), {0, 0, 5}, false);
   auto& shooter = *soldier.GetComponent<EnemyShooting>();
@@ -161,7 +161,7 @@ TEST(ShooterTest, TheHeavySoldierLosesGunThenArmourAndFightsOnWithTheSecondGun) 
   scene.StartGame();
   SoldierSettings look = HeavySoldierSettings();
   look.speed = 0;
-  look.attackPeriod = 0.5f;
+  look.shot.attackPeriod = 0.5f;
   look.secondaryWeaponShotPeriod = 2;
   engine::GameObject& heavy = scene.Place(EnemyTemplates::HeavySoldier(look), {0, 0, 5}, false);
   auto& shooter = *heavy.GetComponent<EnemyShooting>();

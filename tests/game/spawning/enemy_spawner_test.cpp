@@ -37,7 +37,7 @@ ArenaSettings Arena(Vec3 ground = {80, 0, 80}) {
   SoldierSettings still;
   still.name = "Statue";
   still.speed = 0;
-  still.shotDistance = 0;
+  still.shot.shotDistance = 0;
   GrabbableTargetTemplate::Settings crate;
   crate.name = "Crate";  // no agent: it stays exactly where it is put
   settings.pooled = {EnemyTemplates::Soldier(still), EnemyTemplates::Civilian({}), EnemyTemplates::Melee({}),

@@ -1,0 +1,105 @@
+// The enemies' and the creature's looks: what every template and the creature's rig draw, part by part,
+// against the drawing recorded before the looks moved into content (fixtures/enemy_drawing.txt).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content_copy.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/testing/test_world.h"
+#include "game/content/game_content.h"
+#include "game/scenes/creature_rig.h"
+#include "game/scenes/enemy_templates.h"
+
+#ifndef VELLIX_TEST_FIXTURES
+#define VELLIX_TEST_FIXTURES "tests/game/content/fixtures"
+#endif
+
+namespace game {
+namespace {
+
+/// Rounded, with rounding noise around zero written as 0, so that every build writes the same text.
+std::string Format(engine::Vec3 v) {
+  auto clean = [](float x) { return std::abs(x) < 1e-4f ? 0.0f : x; };
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.4g %.4g %.4g)", clean(v.x), clean(v.y), clean(v.z));
+  return text;
+}
+
+/// One line per renderer of the tree: the object's path, its local position and whether it is active, and
+/// the renderer's kind, shape, size, offset and material.
+void Describe(const engine::GameObject& object, const std::string& parent, std::ostringstream& out) {
+  std::string path = parent + "/" + object.name();
+  for (const engine::MeshRenderer* renderer : object.GetComponents<engine::MeshRenderer>()) {
+    const engine::Material& material = renderer->material();
+    char color[96];
+    std::snprintf(color, sizeof color, "(%.4g %.4g %.4g %.4g)", material.color.r, material.color.g,
+                  material.color.b, material.color.a);
+    bool skinned = dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer) != nullptr;
+    out << path << " at " << Format(object.transform().localPosition()) << " world "
+        << Format(object.transform().position()) << (object.activeSelf() ? "" : " off")
+        << (skinned ? " skinned" : "") << " shape " << static_cast<int>(renderer->shape()) << " size "
+        << Format(renderer->size()) << " offset " << Format(renderer->offset()) << " material "
+        << material.name << " " << color << (material.emissive ? " emissive" : "") << "\n";
+  }
+  for (const engine::Transform* child : object.transform().children())
+    Describe(child->gameObject(), path, out);
+}
+
+std::string Drawing() {
+  engine::testing::TestWorld test;
+  std::vector<engine::Template> templates = {
+      EnemyTemplates::Civilian({}),
+      EnemyTemplates::Soldier({}),
+      EnemyTemplates::HeavySoldier(HeavySoldierSettings()),
+      EnemyTemplates::Paratrooper(ParatrooperSettings()),
+      EnemyTemplates::Melee({}),
+      EnemyTemplates::Car({}),
+      EnemyTemplates::Helicopter({}, EnemyTemplates::Paratrooper(ParatrooperSettings())),
+      EnemyTemplates::HelicopterWreck(),
+      EnemyTemplates::Bullet(),
+  };
+  std::ostringstream out;
+  for (const engine::Template& source : templates)
+    Describe(source.Instantiate(), "", out);
+  Describe(*CreatureRig::Build(test.world()).root, "", out);
+  return out.str();
+}
+
+TEST(EnemyLooks, EveryTemplateDrawsTheRecordedParts) {
+  std::ifstream in(std::string(VELLIX_TEST_FIXTURES) + "/enemy_drawing.txt");
+  ASSERT_TRUE(in) << "fixture missing";
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(Drawing(), expected.str());
+}
+
+TEST(EnemyLooks, ALookChangedInTheContentIsDrawnWithoutARebuild) {
+  testing::ContentCopy copy;
+  copy.Replace("looks.json", "\"size\": [0.38, 0.2, 0.38], \"offset\": [0, 1.71, 0], \"shade\": 0.7",
+               "\"size\": [0.5, 0.3, 0.5], \"offset\": [0, 1.8, 0.1], \"color\": [1, 0, 0]");
+  GameContent content = GameContent::Load(copy.dir());
+  engine::testing::TestWorld test;
+  engine::GameObject& soldier =
+      EnemyTemplates::Soldier(content.FindKind("Soldier")->soldier, content.looks.enemies).Instantiate();
+  const engine::MeshRenderer* helmet = nullptr;
+  for (const engine::MeshRenderer* renderer : soldier.GetComponents<engine::MeshRenderer>()) {
+    if (renderer->material().name == "SoldierHelmet") helmet = renderer;
+  }
+  ASSERT_NE(helmet, nullptr);
+  EXPECT_EQ(helmet->size(), engine::Vec3(0.5f, 0.3f, 0.5f));
+  EXPECT_EQ(helmet->offset(), engine::Vec3(0, 1.8f, 0.1f));
+  EXPECT_EQ(helmet->material().color, engine::Color(1, 0, 0, 1));
+}
+
+}  // namespace
+}  // namespace game

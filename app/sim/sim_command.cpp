@@ -18,6 +18,7 @@
 #include "game/autoplay/built_in_player.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
+#include "game/shared/upgrade_type.h"
 
 namespace app {
 namespace {
@@ -33,12 +34,21 @@ std::string Multiplier(const game::TryReport& r) {
   return ", multiplier " + std::to_string(r.multiplier) + " (" + extra + ")";
 }
 
+// " HP 2 EatTime 1 Count 1 Size 0"
+std::string UpgradeLevels(const game::TryReport& r) {
+  std::string levels;
+  for (size_t i = 0; i < r.upgrades.size(); ++i)
+    levels += " " + std::string(game::ToString(static_cast<game::UpgradeType>(i))) + " " +
+              std::to_string(r.upgrades[i]);
+  return levels;
+}
+
 std::string TryLine(const game::TryReport& r) {
   return "try " + std::to_string(r.tryNumber) + ": level " + std::to_string(r.displayLevel) + " " +
          r.sceneName + " " + (r.won ? "won" : "lost") + ", eaten " + std::to_string(r.eaten) + "/" +
          std::to_string(r.quota) + ", coins " + std::to_string(r.coins) + ", health " +
          std::to_string(r.healthLeft) + ", time " + FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer +
-         Multiplier(r);
+         Multiplier(r) + ", upgrades" + UpgradeLevels(r);
 }
 
 std::string Seconds(double seconds) {
@@ -135,7 +145,9 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
     GameSetup::Prepare(world, content, options.dataDir);
     world.LoadSceneNow(GameSetup::LaunchScene());
 
-    game::BuiltInPlayer player;
+    game::BuiltInPlayer::Settings playing;
+    playing.spend = options.spend;
+    game::BuiltInPlayer player(playing);
     auto tryWallStart = std::chrono::steady_clock::now();
     double tryGameStart = 0;
     player.onTryEnded = [&](const game::TryReport& report) {

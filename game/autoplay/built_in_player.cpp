@@ -10,6 +10,7 @@
 #include "game/creature/player_movement.h"
 #include "game/creature/tentacle_target.h"
 #include "game/economy/player_wallet.h"
+#include "game/economy/upgrades/game_constants.h"
 #include "game/enemies/enemy_car.h"
 #include "game/enemies/enemy_melee.h"
 #include "game/enemies/enemy_shooting.h"
@@ -21,7 +22,7 @@
 namespace game {
 
 BuiltInPlayer::BuiltInPlayer() : BuiltInPlayer(Settings{}) {}
-BuiltInPlayer::BuiltInPlayer(Settings settings) : settings_(settings) {}
+BuiltInPlayer::BuiltInPlayer(Settings settings) : settings_(settings), shopper_(settings.spend) {}
 
 void BuiltInPlayer::Tick(engine::World& world) {
   if (world.activeScene().handle() != sceneHandle_) EnterScene(world);
@@ -33,7 +34,7 @@ void BuiltInPlayer::Tick(engine::World& world) {
       if (hub_->IsGameLaunched) {
         phase_ = Phase::Playing;
         tryStartGameTime_ = world.time().time();
-      } else {
+      } else if (!shopper_.Tick(world)) {
         PressStart(world);
       }
       break;
@@ -69,6 +70,7 @@ void BuiltInPlayer::Tick(engine::World& world) {
 void BuiltInPlayer::EnterScene(engine::World& world) {
   sceneHandle_ = world.activeScene().handle();
   phase_ = Phase::Waiting;
+  shopper_.EnterScene();
   targets_.clear();
   threats_.clear();
   tapMiniGame_ = nullptr;
@@ -246,6 +248,10 @@ void BuiltInPlayer::EndTry(engine::World& world, bool won) {
   report.healthLeft = health_ ? std::max(0, health_->CurrentHealth()) : 0;
   report.gameSeconds = world.time().time() - tryStartGameTime_;
   report.killer = hub_ ? hub_->EnemyKiller : "none";
+  if (auto* constants = world.FindObjectOfType<GameConstants>()) {
+    for (size_t i = 0; i < report.upgrades.size(); ++i)
+      report.upgrades[i] = constants->GetUpgradeLevelOf(static_cast<UpgradeType>(i));
+  }
   pending_ = report;
 }
 

@@ -1,6 +1,7 @@
 // The built-in player: plays the game by itself, headless or in the window. Each frame, before the world
 // runs, it looks at the scene and acts only through what a person could use: it presses the start button
-// through the UI (the real click path), steers the on-screen joystick toward the nearest grabbable target
+// through the UI (the real click path) once it has spent its coins on the pre-play screen by its rule
+// (UpgradeShopper), steers the on-screen joystick toward the nearest grabbable target
 // (stopping where the tentacles reach it, and backing off to come again when they cannot take it),
 // keeps out of the shooters' reach when its health is low, taps through the helicopter mini-game, and when
 // a try ends answers the finish screen's reward offer (FinishOfferAnswerer: the video or the decline
@@ -25,6 +26,7 @@
 #include "game/autoplay/advert_answerer.h"
 #include "game/autoplay/finish_offer_answerer.h"
 #include "game/autoplay/try_report.h"
+#include "game/autoplay/upgrade_shopper.h"
 
 namespace engine {
 class Component;
@@ -70,6 +72,8 @@ class BuiltInPlayer {
     float huntAttackersWithin = 8.0f;
     /// How close a melee fighter has to come to strike, for the cautious player.
     float meleeRange = 2.0f;
+    /// How the coins are spent on the pre-play screen before the start button is pressed.
+    SpendRule spend = SpendRule::Balanced;
   };
 
   BuiltInPlayer();
@@ -107,6 +111,7 @@ class BuiltInPlayer {
   FinishOfferAnswerer offer_;
   // The try that ended, until it is reported.
   std::optional<TryReport> pending_;
+  UpgradeShopper shopper_;
   uint64_t sceneHandle_ = 0;
   Phase phase_ = Phase::Waiting;
   engine::Ref<Observer> hub_;

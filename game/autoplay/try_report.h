@@ -1,6 +1,7 @@
 // What happened in one try, as the built-in player saw it end.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace game {
@@ -20,6 +21,8 @@ struct TryReport {
   /// Scaled game seconds from the start button to the end of the try.
   double gameSeconds = 0;
   std::string killer = "none";
+  /// The upgrade levels the try was played with, by UpgradeType number (HP, EatTime, Count, Size).
+  std::array<int, 4> upgrades{};
   /// The reward multiplier the finish screen showed last (0: no finish screen, or closed before it moved).
   int multiplier = 0;
   /// Coins the multiplier paid on top of the try's own (0 when the video was declined or did not pay).

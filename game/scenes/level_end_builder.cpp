@@ -11,7 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/scenes/ui_elements.h"
+#include "game/scenes/ui_parts.h"
 #include "game/ui/hud/level_progression_bar.h"
 #include "game/ui/level_end/count_up_text.h"
 #include "game/ui/level_end/directional_indicator_arc.h"
@@ -42,22 +42,22 @@ const Color kCard{0.1f, 0.1f, 0.16f, 0.96f};
 
 GameObject& Banner(engine::World& world, Transform& panel, const std::string& name, const std::string& text,
                    Color color) {
-  auto& rect = UiElements::Centred(world, name, panel, {0.5f, 0.85f}, {920, 200});
-  UiElements::Decoration(rect.gameObject(), color, "rounded");
-  UiElements::Label(world, rect.transform(), text, 80, TextAnchor::MiddleCenter);
+  auto& rect = UiParts::Centred(world, name, panel, {0.5f, 0.85f}, {920, 200});
+  UiParts::Decoration(rect.gameObject(), color, "rounded");
+  UiParts::Label(world, rect.transform(), text, 80, TextAnchor::MiddleCenter);
   return rect.gameObject();
 }
 
 FinishStar& Star(engine::World& world, Transform& row, float x, float y, float size) {
-  auto& slot = UiElements::Element(world, "Star", row, {0.5f, 0.5f}, {size, size}, {x, y});
-  UiElements::Decoration(slot.gameObject(), {0.3f, 0.3f, 0.38f, 0.9f}, "star");
+  auto& slot = UiParts::Element(world, "Star", row, {0.5f, 0.5f}, {size, size}, {x, y});
+  UiParts::Decoration(slot.gameObject(), {0.3f, 0.3f, 0.38f, 0.9f}, "star");
   auto& star = slot.gameObject().AddComponent<FinishStar>();
   auto& animator = slot.gameObject().AddComponent<engine::Animator>();
   animator.AddParameter("FinishStarPopup", engine::AnimatorParameterType::Bool);
   star.animator = animator;
   GameObject& lit = world.CreateObject("Lit", &slot.transform());
   lit.AddComponent<RectTransform>().StretchToParent();
-  UiElements::Decoration(lit, kGold, "star");
+  UiParts::Decoration(lit, kGold, "star");
   lit.AddComponent<PopInOnEnable>();
   lit.SetActive(false);
   star.starToActivate = lit;
@@ -65,36 +65,36 @@ FinishStar& Star(engine::World& world, Transform& row, float x, float y, float s
 }
 
 void BuildStars(engine::World& world, Transform& panel, FinishPanel& finish) {
-  auto& row = UiElements::Centred(world, "Stars", panel, {0.5f, 0.725f}, {700, 240});
+  auto& row = UiParts::Centred(world, "Stars", panel, {0.5f, 0.725f}, {700, 240});
   finish.stars.push_back(Star(world, row.transform(), -220, -20, 170));
   finish.stars.push_back(Star(world, row.transform(), 0, 20, 220));
   finish.stars.push_back(Star(world, row.transform(), 220, -20, 170));
 }
 
 void BuildCounts(engine::World& world, Transform& panel, FinishPanel& finish) {
-  auto& eaten = UiElements::Centred(world, "Eaten", panel, {0.5f, 0.615f}, {960, 100});
+  auto& eaten = UiParts::Centred(world, "Eaten", panel, {0.5f, 0.615f}, {960, 100});
   finish.eatenText =
-      UiElements::Label(world, eaten.transform(), "People eaten: 0", 68, TextAnchor::MiddleCenter);
+      UiParts::Label(world, eaten.transform(), "People eaten: 0", 68, TextAnchor::MiddleCenter);
   auto& countUp = eaten.gameObject().AddComponent<CountUpText>();
   countUp.label = finish.eatenText;
   countUp.duration = 0.9f;
 
-  auto& earned = UiElements::Centred(world, "Earned", panel, {0.5f, 0.555f}, {360, 90});
-  auto& icon = UiElements::Element(world, "EarnedCoin", earned.transform(), {0, 0.5f}, {80, 80});
-  UiElements::Decoration(icon.gameObject(), kGold, "coin");
-  auto& amount = UiElements::Element(world, "EarnedAmount", earned.transform(), {1, 0.5f}, {260, 90});
-  finish.earnedText = UiElements::Label(world, amount.transform(), "0", 64, TextAnchor::MiddleLeft, kGold);
+  auto& earned = UiParts::Centred(world, "Earned", panel, {0.5f, 0.555f}, {360, 90});
+  auto& icon = UiParts::Element(world, "EarnedCoin", earned.transform(), {0, 0.5f}, {80, 80});
+  UiParts::Decoration(icon.gameObject(), kGold, "coin");
+  auto& amount = UiParts::Element(world, "EarnedAmount", earned.transform(), {1, 0.5f}, {260, 90});
+  finish.earnedText = UiParts::Label(world, amount.transform(), "0", 64, TextAnchor::MiddleLeft, kGold);
 
-  auto& bar = UiElements::Centred(world, "TryBar", panel, {0.5f, 0.5f}, {640, 44});
-  UiElements::Decoration(bar.gameObject(), {0.05f, 0.05f, 0.08f, 0.85f}, "rounded");
+  auto& bar = UiParts::Centred(world, "TryBar", panel, {0.5f, 0.5f}, {640, 44});
+  UiParts::Decoration(bar.gameObject(), {0.05f, 0.05f, 0.08f, 0.85f}, "rounded");
   auto& progression = bar.gameObject().AddComponent<LevelProgressionBar>();
   GameObject& fill = world.CreateObject("TryFill", &bar.transform());
   fill.AddComponent<RectTransform>().StretchToParent();
-  auto& image = UiElements::Decoration(fill, {0.35f, 0.85f, 0.4f, 1});
+  auto& image = UiParts::Decoration(fill, {0.35f, 0.85f, 0.4f, 1});
   image.SetType(engine::Image::Type::Filled);
   image.SetFillMethod(engine::Image::FillMethod::Horizontal);
   progression.fillImage = image;
-  progression.percentText = UiElements::Label(world, bar.transform(), "0%", 34, TextAnchor::MiddleCenter);
+  progression.percentText = UiParts::Label(world, bar.transform(), "0%", 34, TextAnchor::MiddleCenter);
   finish.levelProgressBar = progression;
 }
 
@@ -132,39 +132,39 @@ void BuildArc(engine::World& world, Transform& gauge) {
   for (float angle = -LevelEndBuilder::kNeedleDegrees + kSegmentDegrees * 0.5f;
        angle < LevelEndBuilder::kNeedleDegrees; angle += kSegmentDegrees) {
     auto& segment =
-        UiElements::Centred(world, "ArcSegment", gauge, {0.5f, 0.5f}, {19, 64}, OnArc(angle, kRingRadius));
+        UiParts::Centred(world, "ArcSegment", gauge, {0.5f, 0.5f}, {19, 64}, OnArc(angle, kRingRadius));
     segment.transform().SetLocalEulerAngles({0, 0, angle});
-    UiElements::Decoration(segment.gameObject(), ZoneColour(MultiplierAtNeedle(angle)));
+    UiParts::Decoration(segment.gameObject(), ZoneColour(MultiplierAtNeedle(angle)));
   }
 }
 
 void ZoneLabel(engine::World& world, Transform& gauge, float angle) {
-  auto& rect = UiElements::Centred(world, "Mark", gauge, {0.5f, 0.5f}, {110, 64}, OnArc(angle, kLabelRadius));
+  auto& rect = UiParts::Centred(world, "Mark", gauge, {0.5f, 0.5f}, {110, 64}, OnArc(angle, kLabelRadius));
   const int multiplier = MultiplierAtNeedle(angle);
-  UiElements::Label(world, rect.transform(), "x" + std::to_string(multiplier), 44, TextAnchor::MiddleCenter,
-                    ZoneColour(multiplier));
+  UiParts::Label(world, rect.transform(), "x" + std::to_string(multiplier), 44, TextAnchor::MiddleCenter,
+                 ZoneColour(multiplier));
 }
 
 // The gauge: the arc of the needle's travel, coloured and marked x2 ... x5 by multiplier; the needle turns
 // with the sweep's slider.
 MultiplierIndicator_Slider& BuildGauge(engine::World& world, Transform& card,
                                        RewardedMultiplierIndicator& holder) {
-  auto& gauge = UiElements::Centred(world, "Gauge", card, {0.5f, 0.47f}, {0, 0});
+  auto& gauge = UiParts::Centred(world, "Gauge", card, {0.5f, 0.47f}, {0, 0});
   BuildArc(world, gauge.transform());
   // Zone middles, in needle degrees: the thresholds |value| 50, 100, 140 of the ±180 range.
   for (float angle : {0.0f, 37.5f, -37.5f, 60.0f, -60.0f, 80.0f, -80.0f})
     ZoneLabel(world, gauge.transform(), angle);
 
-  auto& pin = UiElements::Element(world, "Needle", gauge.transform(), {0.5f, 0.5f}, {0, 0});
+  auto& pin = UiParts::Element(world, "Needle", gauge.transform(), {0.5f, 0.5f}, {0, 0});
   auto& needle = world.CreateObject("NeedleBar", &pin.transform()).AddComponent<RectTransform>();
   needle.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   needle.SetPivot({0.5f, 0});
   needle.SetSizeDelta({14, 250});
   needle.SetAnchoredPosition({0, 0});
   // A plain bar: shape sprites are drawn upright, and the needle turns.
-  UiElements::Decoration(needle.gameObject(), Color::White());
-  auto& hub = UiElements::Centred(world, "NeedleHub", gauge.transform(), {0.5f, 0.5f}, {56, 56});
-  UiElements::Decoration(hub.gameObject(), Color::White(), "circle");
+  UiParts::Decoration(needle.gameObject(), Color::White());
+  auto& hub = UiParts::Centred(world, "NeedleHub", gauge.transform(), {0.5f, 0.5f}, {56, 56});
+  UiParts::Decoration(hub.gameObject(), Color::White(), "circle");
 
   // The value that sweeps: a slider nothing draws or presses.
   auto& slider = world.CreateObject("Sweep", &holder.transform()).AddComponent<engine::Slider>();
@@ -186,16 +186,16 @@ MultiplierIndicator_Slider& BuildGauge(engine::World& world, Transform& card,
 engine::Button& TextButton(engine::World& world, Transform& parent, const std::string& name, Vec2 anchor,
                            Vec2 size, const std::string& text, int fontSize, Color color,
                            const std::string& sprite) {
-  auto& rect = UiElements::Centred(world, name, parent, anchor, size);
-  UiElements::Panel(rect.gameObject(), color, sprite);
+  auto& rect = UiParts::Centred(world, name, parent, anchor, size);
+  UiParts::Panel(rect.gameObject(), color, sprite);
   auto& button = rect.gameObject().AddComponent<engine::Button>();
-  UiElements::Label(world, rect.transform(), text, fontSize, TextAnchor::MiddleCenter);
+  UiParts::Label(world, rect.transform(), text, fontSize, TextAnchor::MiddleCenter);
   return button;
 }
 
 RewardMultiplierPanel& BuildMultiplier(engine::World& world, Transform& panel, LevelEndScreen& screen) {
-  auto& card = UiElements::Centred(world, "RewardMultiplier", panel, {0.5f, 0.307f}, {960, 660});
-  UiElements::Decoration(card.gameObject(), kCard, "rounded");
+  auto& card = UiParts::Centred(world, "RewardMultiplier", panel, {0.5f, 0.307f}, {960, 660});
+  UiParts::Decoration(card.gameObject(), kCard, "rounded");
   auto& offer = card.gameObject().AddComponent<RewardMultiplierPanel>();
   offer.showNoThanksDelay = LevelEndBuilder::kShowNoThanksDelay;
 
@@ -205,8 +205,8 @@ RewardMultiplierPanel& BuildMultiplier(engine::World& world, Transform& panel, L
   screen.sweep = BuildGauge(world, indicator.transform(), holder);
   offer.multiplierIndicator = holder;
 
-  auto& coins = UiElements::Centred(world, "ExtraCoins", card.transform(), {0.5f, 0.3f}, {500, 100});
-  offer.coinsText = UiElements::Label(world, coins.transform(), "+0", 84, TextAnchor::MiddleCenter, kGold);
+  auto& coins = UiParts::Centred(world, "ExtraCoins", card.transform(), {0.5f, 0.3f}, {500, 100});
+  offer.coinsText = UiParts::Label(world, coins.transform(), "+0", 84, TextAnchor::MiddleCenter, kGold);
   offer.coinsMoveFrom = coins.transform();
 
   engine::Button& reward = TextButton(world, card.transform(), "GetRewardButton", {0.5f, 0.12f}, {620, 130},
@@ -229,7 +229,7 @@ LevelEndScreen LevelEndBuilder::Build(engine::World& world, engine::Transform& c
   GameObject& panel = world.CreateObject("FinishPanel", &canvas);
   panel.AddComponent<RectTransform>().StretchToParent();
   // Dims the level and takes every press that misses the panel's buttons.
-  UiElements::Panel(panel, {0, 0, 0, 0.62f});
+  UiParts::Panel(panel, {0, 0, 0, 0.62f});
   auto& finish = panel.AddComponent<FinishPanel>();
   panel.AddComponent<FinishStarsOnShow>().panel = finish;
   finish.winBanner =

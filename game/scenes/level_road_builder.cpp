@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/scenes/ui_elements.h"
+#include "game/scenes/ui_parts.h"
 #include "game/ui/hud/global_level_progress_bar.h"
 #include "game/ui/hud/level_progress_bar.h"
 
@@ -28,19 +28,19 @@ engine::Image& Picture(engine::World& world, Transform& block, const std::string
                        const std::string& sprite, const std::string& word) {
   GameObject& object = world.CreateObject(name, &block);
   object.AddComponent<RectTransform>().StretchToParent();
-  engine::Image& image = UiElements::Decoration(object, color, sprite);
-  if (!word.empty()) UiElements::Label(world, object.transform(), word, 30, TextAnchor::MiddleCenter);
+  engine::Image& image = UiParts::Decoration(object, color, sprite);
+  if (!word.empty()) UiParts::Label(world, object.transform(), word, 30, TextAnchor::MiddleCenter);
   return image;
 }
 
 GlobalLevelProgressBar::GlobalLevelProgressBarBlock Block(engine::World& world, Transform& road, int index) {
   // Blocks sit where the bar stands when their level opens: 0.14, 0.355, ... of the bar.
   const float share = GlobalLevelProgressBar::progressToInitValue[static_cast<size_t>(index) + 1] - 0.07f;
-  auto& rect = UiElements::Centred(world, "Block" + std::to_string(index + 1), road, {0.5f, 0.3f},
-                                   {kBlockSize, kBlockSize}, {-kBarWidth * 0.5f + kBarWidth * share, 0});
-  UiElements::Decoration(rect.gameObject(), {0.16f, 0.22f, 0.42f, 1}, "rounded");
+  auto& rect = UiParts::Centred(world, "Block" + std::to_string(index + 1), road, {0.5f, 0.3f},
+                                {kBlockSize, kBlockSize}, {-kBarWidth * 0.5f + kBarWidth * share, 0});
+  UiParts::Decoration(rect.gameObject(), {0.16f, 0.22f, 0.42f, 1}, "rounded");
   GlobalLevelProgressBar::GlobalLevelProgressBarBlock block;
-  block.levelText = UiElements::Label(world, rect.transform(), "", 48, TextAnchor::MiddleCenter);
+  block.levelText = UiParts::Label(world, rect.transform(), "", 48, TextAnchor::MiddleCenter);
   block.bossImage = Picture(world, rect.transform(), "Boss", {0.86f, 0.22f, 0.22f, 1}, "rounded", "BOSS");
   block.bonusImage = Picture(world, rect.transform(), "Bonus", {1, 0.82f, 0.2f, 1}, "star", "");
   return block;
@@ -50,22 +50,22 @@ GlobalLevelProgressBar::GlobalLevelProgressBarBlock Block(engine::World& world, 
 
 LevelRoad LevelRoadBuilder::Build(engine::World& world, engine::Transform& canvas) {
   LevelRoad made;
-  auto& title = UiElements::Element(world, "LevelNumber", canvas, {0.5f, 1}, {420, 80}, {0, -250});
-  auto& word = UiElements::Element(world, "LevelWord", title.transform(), {0, 0.5f}, {240, 80});
-  UiElements::Label(world, word.transform(), "LEVEL", 58, TextAnchor::MiddleRight);
-  auto& number = UiElements::Element(world, "LevelDigits", title.transform(), {1, 0.5f}, {160, 80});
+  auto& title = UiParts::Element(world, "LevelNumber", canvas, {0.5f, 1}, {420, 80}, {0, -250});
+  auto& word = UiParts::Element(world, "LevelWord", title.transform(), {0, 0.5f}, {240, 80});
+  UiParts::Label(world, word.transform(), "LEVEL", 58, TextAnchor::MiddleRight);
+  auto& number = UiParts::Element(world, "LevelDigits", title.transform(), {1, 0.5f}, {160, 80});
   auto& level = title.gameObject().AddComponent<LevelProgressBar>();
   level.levelNumber =
-      UiElements::Label(world, number.transform(), "", 58, TextAnchor::MiddleLeft, {1, 0.85f, 0.3f, 1});
+      UiParts::Label(world, number.transform(), "", 58, TextAnchor::MiddleLeft, {1, 0.85f, 0.3f, 1});
   made.levelNumber = level;
 
-  auto& road = UiElements::Element(world, "LevelRoad", canvas, {0.5f, 1}, {kBarWidth + 80, 150}, {0, -340});
-  auto& back = UiElements::Centred(world, "RoadBar", road.transform(), {0.5f, 0.3f}, {kBarWidth, 26});
-  UiElements::Decoration(back.gameObject(), {0.05f, 0.05f, 0.1f, 0.75f}, "rounded");
+  auto& road = UiParts::Element(world, "LevelRoad", canvas, {0.5f, 1}, {kBarWidth + 80, 150}, {0, -340});
+  auto& back = UiParts::Centred(world, "RoadBar", road.transform(), {0.5f, 0.3f}, {kBarWidth, 26});
+  UiParts::Decoration(back.gameObject(), {0.05f, 0.05f, 0.1f, 0.75f}, "rounded");
   GameObject& fill = world.CreateObject("RoadFill", &back.transform());
   fill.AddComponent<RectTransform>().StretchToParent();
   auto& bar = road.gameObject().AddComponent<GlobalLevelProgressBar>();
-  bar.progressBarImage = UiElements::Decoration(fill, {1, 0.78f, 0.2f, 1});
+  bar.progressBarImage = UiParts::Decoration(fill, {1, 0.78f, 0.2f, 1});
   bar.fillMethod = engine::Image::FillMethod::Horizontal;
   bar.smoothType = SmoothType::ActuallyAndVisually;
   bar.smoothDuration = kRoadSmoothDuration;

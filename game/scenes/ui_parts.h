@@ -1,6 +1,11 @@
-// UiElements: the few shapes the game's screens are built from: a sized element anchored in its parent,
-// a coloured panel image (optionally a shape sprite: "rounded", "circle", "coin", "star", "finger"), a bold
-// label filling its element. Canvas units: 1080 x 1920, portrait.
+// UiParts: the small pieces the scene builders lay their screens out of, in canvas units of the 1080 x
+// 1920 portrait reference screen: an element placed by one anchor (which is also its pivot) or by its
+// centre, a coloured panel image (optionally a shape sprite: "rounded", "circle", "coin", "star",
+// "finger"), one the pointer goes through, and a bold label that covers its parent.
+//
+//   auto& rect = UiParts::Element(world, "StartButton", canvas, {0.5f, 0}, {660, 170}, {0, 300});
+//   UiParts::Panel(rect.gameObject(), {0.96f, 0.55f, 0.16f, 1}, "rounded");
+//   UiParts::Label(world, rect.transform(), "TAP TO START", 66, engine::TextAnchor::MiddleCenter);
 #pragma once
 
 #include <string>
@@ -10,7 +15,6 @@
 #include "engine/ui/text_anchor.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
 class RectTransform;
@@ -21,9 +25,8 @@ class World;
 
 namespace game {
 
-class UiElements {
+class UiParts {
  public:
-  /// An element of `size` whose pivot sits at `anchor` of the parent, moved by `position`.
   static engine::RectTransform& Element(engine::World& world, const std::string& name,
                                         engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
                                         engine::Vec2 position = engine::Vec2(0));
@@ -36,7 +39,6 @@ class UiElements {
   /// A panel the pointer goes through (backgrounds, icons, pictures).
   static engine::Image& Decoration(engine::GameObject& object, engine::Color color,
                                    const std::string& sprite = "");
-  /// A child label that covers `parent`.
   static engine::Text& Label(engine::World& world, engine::Transform& parent, const std::string& text,
                              int size, engine::TextAnchor alignment,
                              engine::Color color = engine::Color::White());

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,7 +175,8 @@ void UiPainter::PaintImage(const engine::Image& image, const engine::UiDrawItem&
 // A few sprite names stand for shapes rather than pictures: round icons and rounded buttons.
 bool UiPainter::PaintSpriteShape(const std::string& sprite, const std::function<ImVec2(Vec2)>& place,
                                  unsigned color, ImDrawList& list) {
-  if (sprite != "circle" && sprite != "coin" && sprite != "rounded" && sprite != "finger") return false;
+  if (sprite != "circle" && sprite != "coin" && sprite != "rounded" && sprite != "finger" && sprite != "star")
+    return false;
   ImVec2 lo = place({0, 0}), hi = place({1, 1});
   ImVec2 min(std::min(lo.x, hi.x), std::min(lo.y, hi.y)), max(std::max(lo.x, hi.x), std::max(lo.y, hi.y));
   ImVec2 centre((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
@@ -184,6 +186,15 @@ bool UiPainter::PaintSpriteShape(const std::string& sprite, const std::function<
   } else if (sprite == "coin") {
     list.AddCircleFilled(centre, radius, color, 32);
     list.AddCircle(centre, radius * 0.72f, IM_COL32(150, 105, 20, 200), 32, std::max(1.0f, radius * 0.12f));
+  } else if (sprite == "star") {
+    // Five points, as a fan around the centre (the outline is not convex).
+    std::vector<ImVec2> points{centre};
+    for (int i = 0; i <= 10; ++i) {
+      const float angle = 3.14159265f * (0.5f + static_cast<float>(i) * 0.2f);
+      const float reach = radius * (i % 2 == 0 ? 1.0f : 0.45f);
+      points.emplace_back(centre.x + std::cos(angle) * reach, centre.y - std::sin(angle) * reach);
+    }
+    FillFan(list, points, color);
   } else if (sprite == "finger") {
     // A fingertip: a round pad over a short stem.
     list.AddRectFilled(ImVec2(centre.x - radius * 0.35f, centre.y), ImVec2(centre.x + radius * 0.35f, max.y),

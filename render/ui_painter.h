@@ -54,7 +54,8 @@ class UiPainter {
   void PaintTextIn(ImDrawList& list, engine::Vec2 lo, engine::Vec2 hi, const std::string& text, float size,
                    bool bold, engine::Color color, int column, int row) const;
   void PaintJoysticks(engine::World& world, ImDrawList& list) const;
-  /// Draws the shape a shape sprite ("circle", "coin", "rounded", "finger") stands for; false for others.
+  /// Draws the shape a shape sprite ("circle", "coin", "rounded", "finger", "star") stands for; false for
+  /// others.
   static bool PaintSpriteShape(const std::string& sprite, const std::function<ImVec2(engine::Vec2)>& place,
                                unsigned color, ImDrawList& list);
   engine::Vec2 ToImGui(engine::Vec2 screen) const { return {screen.x, screenHeight_ - screen.y}; }

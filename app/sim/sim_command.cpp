@@ -27,6 +27,13 @@ constexpr double kFrameTime = 1.0 / 60.0;
 // After the last try the player still moves on, so the saved progress points past it.
 constexpr int kFramesAfterDone = 240;
 
+// ", multiplier 4 (+36)" for a paid video, ", multiplier 3 (declined)" otherwise; nothing without an offer.
+std::string Multiplier(const game::TryReport& r) {
+  if (r.multiplier <= 0) return {};
+  const std::string extra = r.extraCoins > 0 ? "+" + std::to_string(r.extraCoins) : "declined";
+  return ", multiplier " + std::to_string(r.multiplier) + " (" + extra + ")";
+}
+
 // " HP 2 EatTime 1 Count 1 Size 0"
 std::string UpgradeLevels(const game::TryReport& r) {
   std::string levels;
@@ -41,7 +48,7 @@ std::string TryLine(const game::TryReport& r) {
          r.sceneName + " " + (r.won ? "won" : "lost") + ", eaten " + std::to_string(r.eaten) + "/" +
          std::to_string(r.quota) + ", coins " + std::to_string(r.coins) + ", health " +
          std::to_string(r.healthLeft) + ", time " + FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer +
-         ", upgrades" + UpgradeLevels(r);
+         Multiplier(r) + ", upgrades" + UpgradeLevels(r);
 }
 
 std::string Seconds(double seconds) {

@@ -17,7 +17,6 @@
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
 #include "game/framework/start_on_click.h"
-#include "game/scenes/try_end_prompt.h"
 #include "game/ui/hud/tap_mini_game.h"
 
 namespace game {
@@ -46,6 +45,17 @@ void BuiltInPlayer::Tick(engine::World& world) {
       Steer(engine::Vec2(0));
       if (world.time().unscaledTime() >= endedAtRealTime_ + settings_.moveOnDelay) MoveOn(world);
       break;
+    case Phase::Offer:
+      if (offer_.Tick(world)) {
+        phase_ = Phase::MovedOn;
+        endedAtRealTime_ = world.time().unscaledTime();
+      } else if (world.time().unscaledTime() >= endedAtRealTime_ + settings_.offerTimeout) {
+        // The offer never closed (a video that never answered, say): the try moves on regardless.
+        phase_ = Phase::MovedOn;
+        movedOnDirectly_ = true;
+        RaiseMoveOn();
+      }
+      break;
     case Phase::MovedOn:
       // The panel's button did not take the press (covered, say): move on directly, once.
       if (!movedOnDirectly_ &&
@@ -68,6 +78,8 @@ void BuiltInPlayer::EnterScene(engine::World& world) {
   standingSince_ = -1;
   backingOff_ = false;
   movedOnDirectly_ = false;
+  // A try whose scene moved on without reporting its end (no finish panel) is reported as it ended.
+  ReportPending();
   hub_ = world.FindObjectOfType<Observer>();
   creature_ = world.FindObjectOfType<PlayerMovement>();
   health_ = creature_ ? creature_->GetComponent<Health>() : nullptr;
@@ -75,6 +87,7 @@ void BuiltInPlayer::EnterScene(engine::World& world) {
   if (!hub_) return;
   hub_->OnWinLevel.Add([this, &world] { EndTry(world, true); });
   hub_->OnLoseLevel.Add([this, &world] { EndTry(world, false); });
+  hub_->OnFinishTry.Add([this, &world](bool /*won*/, int multiplier) { FinishTry(world, multiplier); });
 }
 
 void BuiltInPlayer::PressStart(engine::World& world) {
@@ -221,7 +234,6 @@ void BuiltInPlayer::EndTry(engine::World& world, bool won) {
   won_ = won;
   endedAtRealTime_ = world.time().unscaledTime();
   ++triesEnded_;
-  if (!onTryEnded) return;
   TryReport report;
   report.tryNumber = triesEnded_;
   if (auto* levels = world.FindObjectOfType<LevelManager>())
@@ -240,31 +252,41 @@ void BuiltInPlayer::EndTry(engine::World& world, bool won) {
     for (size_t i = 0; i < report.upgrades.size(); ++i)
       report.upgrades[i] = constants->GetUpgradeLevelOf(static_cast<UpgradeType>(i));
   }
-  onTryEnded(report);
+  pending_ = report;
+}
+
+void BuiltInPlayer::FinishTry(engine::World& world, int multiplier) {
+  if (!pending_) return;
+  pending_->multiplier = multiplier;
+  if (auto* wallet = world.FindObjectOfType<Templates::PlayerWallet>()) {
+    const int coins = wallet->GetCurrencyCurrentValue("Coin");
+    pending_->extraCoins = coins - pending_->coins;
+    pending_->coins = coins;
+  }
+  ReportPending();
+}
+
+void BuiltInPlayer::ReportPending() {
+  if (!pending_) return;
+  const TryReport report = *pending_;
+  pending_.reset();
+  if (onTryEnded) onTryEnded(report);
 }
 
 void BuiltInPlayer::MoveOn(engine::World& world) {
   phase_ = Phase::MovedOn;
   if (!hub_) return;
-  // The scene's continue panel, when it has one, is pressed like a player would press it.
-  for (TryEndPrompt* prompt : world.FindObjectsOfType<TryEndPrompt>()) {
-    if (prompt->bonusOffered()) {
-      // Coins for a video: taken, then the panel is looked at again once the advert is answered.
-      engine::UiDriver(world).Tap(*prompt->bonusButton);
-      phase_ = Phase::Ended;
-      endedAtRealTime_ = world.time().unscaledTime();
-      return;
-    }
-    if (prompt->shown() && prompt->button) {
-      engine::UiDriver(world).Tap(*prompt->button);
-      return;
-    }
+  // The finish screen's reward offer, when the scene has one, is answered like a player would.
+  if (offer_.Begin(world)) {
+    phase_ = Phase::Offer;
+    return;
   }
   movedOnDirectly_ = true;
   RaiseMoveOn();
 }
 
 void BuiltInPlayer::RaiseMoveOn() {
+  ReportPending();
   if (!hub_) return;
   if (won_) {
     hub_->OnLoadNextScene.Raise();

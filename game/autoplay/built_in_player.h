@@ -4,10 +4,12 @@
 // (UpgradeShopper), steers the on-screen joystick toward the nearest grabbable target
 // (stopping where the tentacles reach it, and backing off to come again when they cannot take it),
 // keeps out of the shooters' reach when its health is low, taps through the helicopter mini-game, and when
-// a try ends moves on as the finish flow would (next level after a win, the same level again after a loss),
-// through the scene's continue panel when it shows one.
+// a try ends answers the finish screen's reward offer (FinishOfferAnswerer: the video or the decline
+// button), which moves the game on (next level after a win, the same level again after a loss); a scene
+// without a finish screen it moves on itself.
 // It is deterministic: it draws no random numbers of the game's and decides from the world's state alone;
-// adverts and the consent screen it answers first (AdvertAnswerer), by a rule drawn from the seed.
+// adverts and the consent screen it answers first (AdvertAnswerer), the offer after them, each by a rule
+// drawn from the seed on a stream of its own.
 //
 //   BuiltInPlayer player;
 //   player.onTryEnded = [](const TryReport& report) { ... };
@@ -16,11 +18,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "game/autoplay/advert_answerer.h"
+#include "game/autoplay/finish_offer_answerer.h"
 #include "game/autoplay/try_report.h"
 #include "game/autoplay/upgrade_shopper.h"
 
@@ -53,6 +57,8 @@ class BuiltInPlayer {
     double tapInterval = 0.1;
     /// Real seconds between the end of a try and moving on.
     double moveOnDelay = 1.0;
+    /// Real seconds the finish screen's offer may stay open before the player moves on without it.
+    double offerTimeout = 60.0;
     /// Closer than this to its target the creature stands still and lets the tentacles work.
     float standDistance = 2.0f;
     /// Closer than this the tentacles curl past the target: the creature backs off and comes again.
@@ -76,12 +82,13 @@ class BuiltInPlayer {
   /// Looks and acts; call once per frame before World::RunFrame.
   void Tick(engine::World& world);
 
-  /// Called once per try, when its win or loss is known.
+  /// Called once per try, when the try has been reported (OnFinishTry, with the reward multiplier) or,
+  /// in a scene without a finish screen, when the player moves on.
   std::function<void(const TryReport&)> onTryEnded;
   int triesEnded() const { return triesEnded_; }
 
  private:
-  enum class Phase { Waiting, Playing, Ended, MovedOn };
+  enum class Phase { Waiting, Playing, Ended, Offer, MovedOn };
 
   void EnterScene(engine::World& world);
   void PressStart(engine::World& world);
@@ -94,11 +101,16 @@ class BuiltInPlayer {
   void TapMiniGameIfShown(engine::World& world);
   void EndTry(engine::World& world, bool won);
   void MoveOn(engine::World& world);
+  void FinishTry(engine::World& world, int multiplier);
+  void ReportPending();
   void RaiseMoveOn();
   void Steer(engine::Vec2 direction);
 
   Settings settings_;
   AdvertAnswerer adverts_;
+  FinishOfferAnswerer offer_;
+  // The try that ended, until it is reported.
+  std::optional<TryReport> pending_;
   UpgradeShopper shopper_;
   uint64_t sceneHandle_ = 0;
   Phase phase_ = Phase::Waiting;

@@ -15,6 +15,7 @@ struct TryReport {
   bool won = false;
   int eaten = 0;
   int quota = 0;
+  /// The wallet once the try was reported (the multiplier's extra included).
   int coins = 0;
   int healthLeft = 0;
   /// Scaled game seconds from the start button to the end of the try.
@@ -22,6 +23,10 @@ struct TryReport {
   std::string killer = "none";
   /// The upgrade levels the try was played with, by UpgradeType number (HP, EatTime, Count, Size).
   std::array<int, 4> upgrades{};
+  /// The reward multiplier the finish screen showed last (0: no finish screen, or closed before it moved).
+  int multiplier = 0;
+  /// Coins the multiplier paid on top of the try's own (0 when the video was declined or did not pay).
+  int extraCoins = 0;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/economy/currency_viewer.h"
 #include "game/framework/start_on_click.h"
-#include "game/scenes/try_end_prompt.h"
+#include "game/scenes/level_end_builder.h"
 #include "game/scenes/ui_parts.h"
 #include "game/ui/hud/enemies_left_view.h"
 #include "game/ui/hud/tap_mini_game.h"
@@ -95,29 +95,9 @@ void BuildTapMiniGame(engine::World& world, engine::Transform& canvas, Hud& hud)
   hud.tapMiniGame = game;
 }
 
-void BuildTryEndPrompt(engine::World& world, engine::Transform& canvas, Hud& hud) {
-  GameObject& holder = world.CreateObject("TryEnd", &canvas);
-  auto& prompt = holder.AddComponent<TryEndPrompt>();
-  GameObject& panel = world.CreateObject("TryEndPanel", &canvas);
-  panel.AddComponent<RectTransform>().StretchToParent();
-  Panel(panel, {0, 0, 0, 0.55f});
-  auto& titleRect = Element(world, "TryEndTitle", panel.transform(), {0.5f, 0.6f}, {1000, 200}, {0, 0});
-  prompt.title = Label(world, titleRect.transform(), "", 96, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
-  auto& buttonRect = Element(world, "ContinueButton", panel.transform(), {0.5f, 0.35f}, {600, 170}, {0, 0});
-  Panel(buttonRect.gameObject(), {0.3f, 0.75f, 0.35f, 1}, "rounded");
-  prompt.button = buttonRect.gameObject().AddComponent<engine::Button>();
-  prompt.caption = Label(world, buttonRect.transform(), "", 66, TextAnchor::MiddleCenter);
-  auto& bonusRect = Element(world, "BonusButton", panel.transform(), {0.5f, 0.22f}, {760, 150}, {0, 0});
-  Panel(bonusRect.gameObject(), {0.25f, 0.5f, 0.85f, 1}, "rounded");
-  prompt.bonusButton = bonusRect.gameObject().AddComponent<engine::Button>();
-  prompt.bonusCaption = Label(world, bonusRect.transform(), "", 48, TextAnchor::MiddleCenter);
-  prompt.panel = panel;
-  hud.tryEndPrompt = prompt;
-}
-
 }  // namespace
 
-Hud HudBuilder::Build(engine::World& world) {
+Hud HudBuilder::Build(engine::World& world, bool levelRoad) {
   Hud hud;
   GameObject& root = world.CreateObject("HUD");
   auto& canvas = root.AddComponent<engine::Canvas>();
@@ -127,11 +107,13 @@ Hud HudBuilder::Build(engine::World& world) {
 
   BuildJoystick(world, root.transform(), hud);
   BuildEnemyCounter(world, root.transform(), hud);
-  hud.coinCounter = CoinCounter(world, root.transform());
+  if (levelRoad) hud.levelRoad = LevelRoadBuilder::Build(world, root.transform());
   BuildStartButton(world, root.transform(), hud);
   hud.uiCenter = ScreenCentre(world, root.transform());
   BuildTapMiniGame(world, root.transform(), hud);
-  BuildTryEndPrompt(world, root.transform(), hud);
+  hud.levelEnd = LevelEndBuilder::Build(world, root.transform());
+  // Above the finish screen, so the coins of the reward are seen landing on it.
+  hud.coinCounter = CoinCounter(world, root.transform());
   return hud;
 }
 

@@ -1,12 +1,15 @@
-// HudBuilder: the in-play UI of a level scene, on one canvas: the joystick area (below everything else),
-// the enemy counter, the coin counter with its icon, the start button, the tap mini-game overlay, the
-// screen centre coin flights start from, and the "CoinUI" coin template. The creature rig adds its
+// HudBuilder: the UI of a level scene, on one canvas, from the bottom up: the joystick area, the enemy
+// counter, the level number and road (LevelRoadBuilder), the start button, the screen centre coin flights
+// start from, the tap mini-game overlay, the finish screen (LevelEndBuilder) and the coin counter with its
+// icon on top; and the "CoinUI" coin template. The creature rig adds its
 // health bar to the same canvas. LevelServices calls it; scenes without a HUD take the coin counter and
 // the screen centre alone.
 #pragma once
 
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
+#include "game/scenes/level_end_builder.h"
+#include "game/scenes/level_road_builder.h"
 
 namespace engine {
 class Button;
@@ -20,7 +23,6 @@ namespace game {
 class CurrencyViewer;
 class EnemiesLeftView;
 class TapMiniGame;
-class TryEndPrompt;
 
 struct Hud {
   engine::Ref<engine::Transform> canvas;
@@ -30,13 +32,17 @@ struct Hud {
   engine::Ref<engine::Transform> uiCenter;
   engine::Ref<CurrencyViewer> coinCounter;
   engine::Ref<TapMiniGame> tapMiniGame;
-  engine::Ref<TryEndPrompt> tryEndPrompt;
+  /// The level number and road; empty without them.
+  LevelRoad levelRoad;
+  /// The finish screen over everything else but the coin counter.
+  LevelEndScreen levelEnd;
 };
 
 class HudBuilder {
  public:
-  /// Builds the canvas and its elements, and the scene's CurrencyViewer on the coin counter.
-  static Hud Build(engine::World& world);
+  /// Builds the canvas and its elements, and the scene's CurrencyViewer on the coin counter; the level
+  /// road too when asked (it needs the scene's LevelManager).
+  static Hud Build(engine::World& world, bool levelRoad);
   /// The coin counter in the top right corner of `parent`: the scene's CurrencyViewer with its amount and
   /// its coin icon, where coin flights land.
   static CurrencyViewer& CoinCounter(engine::World& world, engine::Transform& parent);

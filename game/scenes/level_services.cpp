@@ -72,7 +72,7 @@ void LevelServices::BuildCoinUi(engine::World& world, const LevelServicesOptions
   engine::Transform* parent = nullptr;
   engine::Transform* centre = nullptr;
   if (options.hud) {
-    hud = HudBuilder::Build(world);
+    hud = HudBuilder::Build(world, options.content != nullptr);
     coinCounter = hud.coinCounter;
     parent = hud.canvas.get();
     centre = hud.uiCenter.get();

@@ -38,4 +38,20 @@ engine::Text& UiParts::Label(engine::World& world, engine::Transform& parent, co
   return label;
 }
 
+engine::RectTransform& UiParts::Centred(engine::World& world, const std::string& name,
+                                        engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                                        engine::Vec2 position) {
+  engine::RectTransform& rect = Element(world, name, parent, anchor, size);
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+engine::Image& UiParts::Decoration(engine::GameObject& object, engine::Color color,
+                                   const std::string& sprite) {
+  engine::Image& image = Panel(object, color, sprite);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 // UiParts: the small pieces the scene builders lay their screens out of, in canvas units of the 1080 x
-// 1920 portrait reference screen: an element placed by one anchor (which is also its pivot), a coloured
-// panel image, and a bold label that covers its parent.
+// 1920 portrait reference screen: an element placed by one anchor (which is also its pivot) or by its
+// centre, a coloured panel image (optionally a shape sprite: "rounded", "circle", "coin", "star",
+// "finger"), one the pointer goes through, and a bold label that covers its parent.
 //
 //   auto& rect = UiParts::Element(world, "StartButton", canvas, {0.5f, 0}, {660, 170}, {0, 300});
 //   UiParts::Panel(rect.gameObject(), {0.96f, 0.55f, 0.16f, 1}, "rounded");
@@ -28,9 +29,16 @@ class UiParts {
  public:
   static engine::RectTransform& Element(engine::World& world, const std::string& name,
                                         engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
-                                        engine::Vec2 position);
+                                        engine::Vec2 position = engine::Vec2(0));
+  /// The same with the pivot at the element's centre: `anchor` places its centre.
+  static engine::RectTransform& Centred(engine::World& world, const std::string& name,
+                                        engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 size,
+                                        engine::Vec2 position = engine::Vec2(0));
   static engine::Image& Panel(engine::GameObject& object, engine::Color color,
                               const std::string& sprite = "");
+  /// A panel the pointer goes through (backgrounds, icons, pictures).
+  static engine::Image& Decoration(engine::GameObject& object, engine::Color color,
+                                   const std::string& sprite = "");
   static engine::Text& Label(engine::World& world, engine::Transform& parent, const std::string& text,
                              int size, engine::TextAnchor alignment,
                              engine::Color color = engine::Color::White());

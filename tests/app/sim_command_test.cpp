@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "game/content/game_content.h"
@@ -127,6 +128,32 @@ TEST_F(SimCommandTest, WithTheAdsSwitchOffNoAdvertIsShown) {
   const std::string sessions = FileText(options.dataDir / "publisher_sessions.jsonl");
   EXPECT_EQ(Occurrences(sessions, "_show\""), 0) << sessions;
   EXPECT_GE(Occurrences(sessions, "\"type\":\"game_started\""), 3);
+}
+
+TEST_F(SimCommandTest, EachTryLineCarriesTheMultiplierAndAWatchedVideoPaysTheEatenCountTimesItLessOne) {
+  SimCommand::Options options;
+  options.tries = 5;
+  options.adsOn = false;  // rewarded videos pay at once, so each accepted offer pays
+  options.dataDir = Fresh("multiplier");
+  Run run = Sim(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  static const std::regex kLine(R"(eaten (\d+)/\d+, .*, multiplier (\d) \((\+\d+|declined)\))");
+  int lines = 0, paid = 0;
+  std::istringstream out(run.out);
+  for (std::string line; std::getline(out, line);) {
+    if (line.rfind("try ", 0) != 0) continue;
+    ++lines;
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(line, match, kLine)) << line;
+    const int eaten = std::stoi(match[1]), multiplier = std::stoi(match[2]);
+    EXPECT_GE(multiplier, 2) << line;
+    EXPECT_LE(multiplier, 5) << line;
+    if (match[3] == "declined") continue;
+    ++paid;
+    EXPECT_EQ(std::stoi(match[3].str().substr(1)), eaten * (multiplier - 1)) << line;
+  }
+  EXPECT_EQ(lines, 5);
+  EXPECT_GT(paid, 0) << run.out;
 }
 
 TEST_F(SimCommandTest, TheThreadCountChangesNothingThePlayerSees) {

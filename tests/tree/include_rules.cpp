@@ -55,9 +55,11 @@ int GameFolderRank(std::string_view gamePath) {
 }  // namespace
 
 const std::vector<std::string_view> IncludeRules::kGameFolderOrder{
-    "shared",  "framework",        "publisher_sdk",     "ads",     "economy",  "creature",
-    "ui/hud",  "economy/upgrades", "economy/skin_shop", "enemies", "spawning", "analytics",
-    "content", "scenes",           "autoplay",
+    "shared",  "framework",    "ui/progress_bars", "publisher_sdk",
+    "ads",     "ui/rewarded",  "economy",          "creature",
+    "ui/hud",  "ui/level_end", "economy/upgrades", "economy/skin_shop",
+    "enemies", "spawning",     "analytics",        "content",
+    "scenes",  "autoplay",
 };
 
 std::string IncludeRules::Violation::Describe() const {

@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "app/command_line.h"
+#include "game/autoplay/try_report.h"
 
 namespace app {
 
@@ -35,6 +37,8 @@ class SimCommand {
     double maxGameSeconds = SimArguments::kDefaultMaxGameSeconds;
     /// Game seconds one try may take, its start and the move on from the try before included. [Limit: > 0]
     double maxTrySeconds = SimArguments::kDefaultMaxTrySeconds;
+    /// Write every frame's inputs to this file (empty: none); see ReplayRecorder.
+    std::filesystem::path record;
   };
 
   /// The status of a run that a bound stopped before its tries or levels were played.
@@ -43,6 +47,8 @@ class SimCommand {
   /// The exit status: 0 when the tries or levels asked for were played, kIncomplete when a bound stopped
   /// the run, CommandSession::kBadContent when the content is bad (the message on `err`).
   static int Run(const Options& options, std::ostream& out, std::ostream& err);
+  /// The line printed for one try.
+  static std::string TryLine(const game::TryReport& report);
 };
 
 }  // namespace app

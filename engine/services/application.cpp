@@ -113,7 +113,11 @@ bool WriteDeviceId(const std::filesystem::path& path, const std::string& id) {
 
 }  // namespace
 
-Application::Application(World& /*world*/) : version_(VELLIX_VERSION) {}
+Application::Application(World& /*world*/) : version_(BuildVersion()) {}
+
+std::string Application::BuildVersion() {
+  return VELLIX_VERSION;
+}
 
 void Application::Quit() {
   if (!quitRequested_) Log::Info("app: quit requested");

@@ -1,5 +1,7 @@
 #include "game/autoplay/built_in_player.h"
 
+#include "game/autoplay/try_report_reader.h"
+
 #include <limits>
 
 #include "engine/core/world.h"
@@ -218,20 +220,8 @@ void BuiltInPlayer::EndTry(engine::World& world, bool won) {
   endedAtRealTime_ = world.time().unscaledTime();
   ++triesEnded_;
   if (!onTryEnded) return;
-  TryReport report;
-  report.tryNumber = triesEnded_;
-  if (auto* levels = world.FindObjectOfType<LevelManager>())
-    report.displayLevel = levels->CurrentDisplayLevelNumber();
-  report.sceneName = world.activeScene().name();
-  report.won = won;
-  report.eaten = hub_ ? hub_->EatenCount() : 0;
-  report.quota = hub_ ? hub_->EnemyCountToWin() : 0;
-  if (auto* wallet = world.FindObjectOfType<Templates::PlayerWallet>()) {
-    report.coins = wallet->GetCurrencyCurrentValue("Coin");
-  }
-  report.healthLeft = health_ ? std::max(0, health_->CurrentHealth()) : 0;
-  report.gameSeconds = world.time().time() - tryStartGameTime_;
-  report.killer = hub_ ? hub_->EnemyKiller : "none";
+  const TryReport report =
+      TryReportReader::Read(world, hub_.get(), health_.get(), won, tryStartGameTime_, triesEnded_);
   onTryEnded(report);
 }
 

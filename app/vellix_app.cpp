@@ -63,7 +63,7 @@ int RunPlay(const CommandLine& commandLine, const std::filesystem::path& dataDir
   options.seed = commandLine.seed;
   options.dataDir = dataDir;
   options.contentDir = commandLine.contentDir;
-  PlayCommand::Outcome outcome = PlayCommand::Run(options, std::cerr);
+  PlayCommand::Outcome outcome = PlayCommand::Run(options, std::cout, std::cerr);
   if (outcome.result.frames > 0) PlayCommand::PrintSummary(outcome, std::cout);
   return outcome.exitCode;
 #else

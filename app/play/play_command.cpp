@@ -1,5 +1,6 @@
 #include "app/play/play_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -8,12 +9,18 @@
 
 #include "app/command_session.h"
 #include "app/play/play_setup.h"
+#include "app/replay/replay_recorder.h"
+#include "app/replay/replay_source.h"
 #include "engine/core/world.h"
 #include "engine/time/os_clock.h"
 
 namespace app {
 
 PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err) {
+  return Run(options, err, err);
+}
+
+PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& out, std::ostream& err) {
   Outcome outcome;
   if (std::optional<std::string> problem = PlaySetup::PrepareDisplay()) {
     err << "vellix play: " << *problem << "\n";
@@ -25,13 +32,31 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     outcome.exitCode = CommandSession::kBadContent;
     return outcome;
   }
+  // A replay plays in a data directory of its own on the recorded clock; a recording keeps the readings.
+  std::unique_ptr<ReplaySource> replay;
+  std::unique_ptr<ReplayRecorder> recorder;
+  if (!options.play.replay.empty() && !(replay = ReplaySource::Open(options.play.replay, options.contentDir, err))) {
+    outcome.exitCode = ReplaySource::kBadReplay;
+    return outcome;
+  }
+  if (!options.play.record.empty() &&
+      !(recorder = ReplayRecorder::Open(options.play.record, options.seed, options.contentDir, err))) {
+    outcome.exitCode = CommandLine::kUsageError;
+    return outcome;
+  }
+  std::unique_ptr<engine::Clock> clock = std::make_unique<engine::OsClock>();
+  if (replay) clock = replay->MakeClock();
+  if (recorder) clock = recorder->Wrap(std::move(clock));
+  const std::filesystem::path dataDir = replay ? replay->dataDir() : options.dataDir;
   std::unique_ptr<CommandSession> session =
-      CommandSession::Open({"Play", options.seed, options.dataDir}, std::make_unique<engine::OsClock>());
+      CommandSession::Open({"Play", replay ? replay->seed() : options.seed, dataDir}, std::move(clock));
+  if (replay) replay->Start(session->prefs(), out);
+  if (recorder) recorder->Start(session->prefs());
 
   {
     engine::World world(session->TakeWorldOptions());
     std::optional<std::string> scene =
-        PlaySetup::RegisterScenes(world, options.play.scene, content, options.dataDir);
+        PlaySetup::RegisterScenes(world, options.play.scene, content, dataDir);
     if (!scene) {
       err << "vellix: there is no scene '" << options.play.scene << "'\n";
       outcome.exitCode = 1;
@@ -43,15 +68,20 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     play.window.height = options.play.height;
     play.frames = options.play.frames;
     play.screenshot = options.play.screenshot;
-    if (options.play.autoplay) {
-      player = PlaySetup::MakeAutoPlayer(options.play.scene);
-      play.beforeFrame = [&player](engine::World& w) { player->Tick(w); };
-    }
+    if (options.play.autoplay && !replay) player = PlaySetup::MakeAutoPlayer(options.play.scene);
+    if (replay) play.frames = std::max(1, static_cast<int>(replay->frames()));
+    play.beforeFrame = [&](engine::World& w) {
+      if (player) player->Tick(w);
+      if (replay) replay->BeforeFrame(w);
+      if (recorder) recorder->BeforeFrame(w);
+    };
     try {
       // The window first: the scene is laid out for its size.
       render::PlaySession window(world, std::move(play));
       world.LoadSceneNow(*scene);
       outcome.result = window.Run();
+      if (replay) outcome.replayStatus = replay->Finish(world, out, err);
+      if (recorder && !recorder->Finish(world, err)) outcome.replayStatus = 1;
     } catch (const std::runtime_error& error) {
       err << "vellix: " << error.what() << "\n";
       outcome.exitCode = 1;
@@ -59,7 +89,7 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err)
     }
   }
   session->Save();
-  outcome.exitCode = outcome.result.exitCode;
+  outcome.exitCode = outcome.result.exitCode != 0 ? outcome.result.exitCode : outcome.replayStatus;
   return outcome;
 }
 

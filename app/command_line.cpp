@@ -87,7 +87,8 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
       ->check(PositiveSeconds());
   std::string simRecord, simReplay;
   CLI::Option* simRecordOption =
-      sim->add_option("--record", simRecord, "Write the inputs of every frame, the seed and the content's digest to this file");
+      sim->add_option("--record", simRecord,
+                      "Write the inputs of every frame, the seed and the content's digest to this file");
   CLI::Option* simReplayOption = sim->add_option(
       "--replay", simReplay, "Play a recorded file back frame for frame instead of the built-in player");
   simRecordOption->excludes(simReplayOption);
@@ -126,7 +127,8 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   play->add_flag("--autoplay", result.play.autoplay, "Let the built-in player press start and steer");
   std::string playRecord, playReplay;
   CLI::Option* playRecordOption =
-      play->add_option("--record", playRecord, "Write the inputs of every frame, the seed and the content's digest to this file");
+      play->add_option("--record", playRecord,
+                       "Write the inputs of every frame, the seed and the content's digest to this file");
   CLI::Option* playReplayOption =
       play->add_option("--replay", playReplay, "Play a recorded file back frame for frame in the window");
   playRecordOption->excludes(playReplayOption);
@@ -137,8 +139,9 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   try {
     cli.parse(argc, argv);
     // An empty folder name would quietly mean the default one.
-    for (const CLI::Option* folder : {dataDirOption, contentOption, screenshotOption, simRecordOption,
-                                      simReplayOption, playRecordOption, playReplayOption, balanceOutOption}) {
+    for (const CLI::Option* folder :
+         {dataDirOption, contentOption, screenshotOption, simRecordOption, simReplayOption, playRecordOption,
+          playReplayOption, balanceOutOption}) {
       if (folder->count() > 0 && folder->as<std::string>().empty())
         throw CLI::ValidationError(folder->get_name(), "needs a path, not an empty value");
     }
@@ -157,7 +160,8 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   result.play.record = playRecord;
   result.play.replay = playReplay;
   result.balance.out = balanceOut;
-  if (result.command == "sim" && result.sim.replay.empty() && result.sim.tries == 0 && result.sim.levels == 0) {
+  if (result.command == "sim" && result.sim.replay.empty() && result.sim.tries == 0 &&
+      result.sim.levels == 0) {
     err << "vellix sim: give --tries or --levels a limit above 0\n";
     return kUsageError;
   }

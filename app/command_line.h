@@ -1,4 +1,5 @@
-// The command line: `vellix [sim [sim options] | play [play options] | balance [balance options] | demo] [--seed S] [--data-dir DIR]
+// The command line: `vellix [sim [sim options] | play [play options] | balance [balance options] | demo]
+// [--seed S] [--data-dir DIR]
 // [--content DIR]`; `vellix --help` explains it.
 #pragma once
 

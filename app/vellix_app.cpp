@@ -9,8 +9,8 @@
 #include "app/command_line.h"
 #include "app/data_dir.h"
 #include "app/default_command.h"
-#include "app/replay/replay_command.h"
 #include "app/demo_command.h"
+#include "app/replay/replay_command.h"
 #include "app/sim/sim_command.h"
 #include "engine/prefs/data_directory_in_use.h"
 #ifdef VELLIX_HAS_WINDOW

@@ -74,8 +74,8 @@ int BalanceCommand::Run(const Options& options, std::ostream& out, std::ostream&
         engine::Log::SetConsoleEnabled(false);
         const std::filesystem::path dir = PlayerDir(options.outDir, index);
         std::filesystem::remove_all(dir);
-        return BalancePlayer::Play({PlayerSeed(options.seed, index), dir, options.tries, options.maxTrySeconds},
-                                   content);
+        return BalancePlayer::Play(
+            {PlayerSeed(options.seed, index), dir, options.tries, options.maxTrySeconds}, content);
       },
       [&](int index) { return PlayerSeed(options.seed, index); },
       [&](int done) {
@@ -85,11 +85,13 @@ int BalanceCommand::Run(const Options& options, std::ostream& out, std::ostream&
 
   // The data of players who played through is not needed again; a failed player's stays to look at.
   for (int i = 0; i < options.players; ++i) {
-    if (runs[static_cast<size_t>(i)].failure.empty()) std::filesystem::remove_all(PlayerDir(options.outDir, i), error);
+    if (runs[static_cast<size_t>(i)].failure.empty())
+      std::filesystem::remove_all(PlayerDir(options.outDir, i), error);
   }
   std::filesystem::remove(options.outDir / "players", error);  // only when empty
 
-  BalanceReport report = BalanceReport::Build({options.players, options.tries, options.seed, options.spend}, runs);
+  BalanceReport report =
+      BalanceReport::Build({options.players, options.tries, options.seed, options.spend}, runs);
   report.PrintTable(out);
   std::vector<std::filesystem::path> files = report.WriteFiles(options.outDir, err);
   if (files.empty()) return kPlayersFailed;
@@ -104,7 +106,8 @@ int BalanceCommand::Run(const Options& options, std::ostream& out, std::ostream&
   }
   const double gameSeconds = static_cast<double>(frames) * kFrameTime;
   err << "balance: " << options.players << " players on " << jobs << " jobs: " << FormatFixed(gameSeconds, 0)
-      << " game s in " << FormatFixed(wall, 2) << " wall s (" << FormatFixed(wall > 0 ? gameSeconds / wall : 0, 0)
+      << " game s in " << FormatFixed(wall, 2) << " wall s ("
+      << FormatFixed(wall > 0 ? gameSeconds / wall : 0, 0)
       << " game s per wall s); peak memory of a player's process "
       << FormatFixed(static_cast<double>(BalanceReport::Percentile(peaks, 0.5)) / 1024, 1) << " MB median, "
       << FormatFixed(static_cast<double>(BalanceReport::Percentile(peaks, 1.0)) / 1024, 1) << " MB most\n";

@@ -44,8 +44,8 @@ std::string PlayerRun::Serialize() const {
   std::ostringstream out;
   out << "player " << seed << " " << startCoins << " " << frames << " " << peakKilobytes << "\n";
   for (const game::TryReport& t : tries) {
-    out << "try " << t.tryNumber << " " << t.displayLevel << " " << Word(t.sceneName) << " " << (t.won ? 1 : 0)
-        << " " << t.eaten << " " << t.quota << " " << t.coins << " " << t.healthLeft << " "
+    out << "try " << t.tryNumber << " " << t.displayLevel << " " << Word(t.sceneName) << " "
+        << (t.won ? 1 : 0) << " " << t.eaten << " " << t.quota << " " << t.coins << " " << t.healthLeft << " "
         << HexSeconds(t.gameSeconds) << " " << Word(t.killer) << "\n";
   }
   if (!failure.empty()) out << "failure " << failure << "\n";
@@ -86,8 +86,8 @@ PlayerRun BalancePlayer::Play(const Options& options, std::shared_ptr<const game
   PlayerRun run;
   run.seed = options.seed;
   try {
-    std::unique_ptr<CommandSession> session = CommandSession::Open(
-        {"Balance", options.seed, options.dataDir}, std::make_unique<engine::VirtualClock>());
+    std::unique_ptr<CommandSession> session = CommandSession::Open({"Balance", options.seed, options.dataDir},
+                                                                   std::make_unique<engine::VirtualClock>());
     engine::VirtualClock& time = *session->virtualClock();
     {
       engine::World world(session->TakeWorldOptions());

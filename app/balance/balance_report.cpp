@@ -38,7 +38,6 @@ std::string Percent(int part, int whole) {
 
 }  // namespace
 
-
 BalanceReport BalanceReport::Build(const Heading& heading, const std::vector<PlayerRun>& runs) {
   BalanceReport report;
   report.heading_ = heading;
@@ -87,7 +86,8 @@ BalanceReport BalanceReport::Build(const Heading& heading, const std::vector<Pla
 std::string BalanceReport::Killers(const BalanceLevel& level) const {
   // Most lost tries first; ties by name.
   std::vector<std::pair<std::string, int>> kinds(level.killers.begin(), level.killers.end());
-  std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::stable_sort(kinds.begin(), kinds.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
   std::string text;
   for (const auto& [kind, count] : kinds)
     text += (text.empty() ? "" : " ") + kind + " " + std::to_string(count);
@@ -95,12 +95,13 @@ std::string BalanceReport::Killers(const BalanceLevel& level) const {
 }
 
 void BalanceReport::PrintTable(std::ostream& out) const {
-  out << "balance: " << heading_.players << " players x " << heading_.tries << " tries, seed " << heading_.seed
-      << ", spend " << heading_.spend << "; " << triesPlayed_ << " tries played, " << failed_.size()
-      << " players failed\n";
+  out << "balance: " << heading_.players << " players x " << heading_.tries << " tries, seed "
+      << heading_.seed << ", spend " << heading_.spend << "; " << triesPlayed_ << " tries played, "
+      << failed_.size() << " players failed\n";
   out << "level  scene            reached   won  tries to win   win rate  try length  coins/try  "
          "upgrades at win  killers\n";
-  out << "                                          med   p90                 med (s)                          "
+  out << "                                          med   p90                 med (s)                        "
+         "  "
          "\n";
   for (const BalanceLevel& l : levels_) {
     const bool anyWin = !l.triesToFirstWin.empty();
@@ -109,8 +110,8 @@ void BalanceReport::PrintTable(std::ostream& out) const {
         << Pad(anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "-", 5) << " "
         << Pad(anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.9)) : "-", 5) << "  "
         << Pad(Percent(l.wins, l.tries), 9) << "  " << Pad(FormatFixed(Percentile(l.trySeconds, 0.5), 1), 10)
-        << "  " << Pad(FormatFixed(Mean(l.coinsEarned), 1), 9) << "  " << Pad(kNotYet, 15) << "  " << Killers(l)
-        << "\n";
+        << "  " << Pad(FormatFixed(Mean(l.coinsEarned), 1), 9) << "  " << Pad(kNotYet, 15) << "  "
+        << Killers(l) << "\n";
   }
   const long medianPerPlayer = Percentile(coinsPerPlayer_, 0.5);
   out << "coins: " << coinsEarned_ << " earned in all (median " << medianPerPlayer
@@ -125,9 +126,9 @@ void BalanceReport::PrintCsv(std::ostream& out) const {
          "tries_to_first_win_p90,try_seconds_median,coins_per_try_mean,upgrades_at_first_win,killers\n";
   for (const BalanceLevel& l : levels_) {
     const bool anyWin = !l.triesToFirstWin.empty();
-    out << l.level << "," << l.scene << "," << l.playersReached << "," << l.playersWon << "," << l.tries << ","
-        << l.wins << "," << FormatFixed(l.tries > 0 ? static_cast<double>(l.wins) / l.tries : 0, 4) << ","
-        << (anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "") << ","
+    out << l.level << "," << l.scene << "," << l.playersReached << "," << l.playersWon << "," << l.tries
+        << "," << l.wins << "," << FormatFixed(l.tries > 0 ? static_cast<double>(l.wins) / l.tries : 0, 4)
+        << "," << (anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "") << ","
         << (anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.9)) : "") << ","
         << FormatFixed(Percentile(l.trySeconds, 0.5), 2) << "," << FormatFixed(Mean(l.coinsEarned), 2) << ","
         << kNotYet << "," << (l.killers.empty() ? "" : Killers(l)) << "\n";
@@ -135,7 +136,7 @@ void BalanceReport::PrintCsv(std::ostream& out) const {
 }
 
 std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesystem::path& dir,
-                                                              std::ostream& err) const {
+                                                             std::ostream& err) const {
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   std::vector<std::filesystem::path> written;

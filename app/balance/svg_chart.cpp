@@ -110,10 +110,12 @@ void SvgChart::Line(const std::vector<std::optional<double>>& values, const std:
     if (!values[i]) continue;
     points += Number(X(i)) + "," + Number(Y(*values[i])) + " ";
     body_ += "<circle cx=\"" + Number(X(i)) + "\" cy=\"" + Number(Y(*values[i])) + "\" r=\"3\" fill=\"" +
-             colour + "\"><title>" + Escape(categories_[i]) + ": " + Number(*values[i]) + "</title></circle>\n";
+             colour + "\"><title>" + Escape(categories_[i]) + ": " + Number(*values[i]) +
+             "</title></circle>\n";
   }
   if (!points.empty())
-    body_ += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"2\"/>\n";
+    body_ +=
+        "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"2\"/>\n";
   AddLegend(colour, std::move(legend));
 }
 
@@ -125,8 +127,8 @@ void SvgChart::Boxes(const std::vector<std::optional<Box>>& boxes, const std::st
     const Box& b = *boxes[i];
     const std::string x = Number(X(i));
     body_ += "<g><title>" + Escape(categories_[i]) + ": median " + Number(b.median) + ", quartiles " +
-             Number(b.lowerQuartile) + " to " + Number(b.upperQuartile) + ", range " + Number(b.low) + " to " +
-             Number(b.high) + "</title>";
+             Number(b.lowerQuartile) + " to " + Number(b.upperQuartile) + ", range " + Number(b.low) +
+             " to " + Number(b.high) + "</title>";
     body_ += "<line x1=\"" + x + "\" x2=\"" + x + "\" y1=\"" + Number(Y(b.low)) + "\" y2=\"" +
              Number(Y(b.high)) + "\" stroke=\"" + colour + "\"/>";
     body_ += "<rect x=\"" + Number(X(i) - w / 2) + "\" y=\"" + Number(Y(b.upperQuartile)) + "\" width=\"" +
@@ -141,18 +143,19 @@ void SvgChart::Boxes(const std::vector<std::optional<Box>>& boxes, const std::st
 
 void SvgChart::Mark(double value, const std::string& colour, const std::string& label) {
   const std::string y = Number(Y(value));
-  body_ += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(width_ - kRight) + "\" y1=\"" + y + "\" y2=\"" +
-           y + "\" stroke=\"" + colour + "\" stroke-dasharray=\"6 4\"/>\n";
-  body_ += "<text x=\"" + Number(width_ - kRight + 4) + "\" y=\"" + y + "\" font-size=\"11\" fill=\"" + colour +
-           "\" dominant-baseline=\"middle\">" + Escape(label) + "</text>\n";
+  body_ += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(width_ - kRight) + "\" y1=\"" + y +
+           "\" y2=\"" + y + "\" stroke=\"" + colour + "\" stroke-dasharray=\"6 4\"/>\n";
+  body_ += "<text x=\"" + Number(width_ - kRight + 4) + "\" y=\"" + y + "\" font-size=\"11\" fill=\"" +
+           colour + "\" dominant-baseline=\"middle\">" + Escape(label) + "</text>\n";
 }
 
 std::string SvgChart::Text() const {
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                    "version=\"1.1\" width=\"" +
-                    std::to_string(width_) + "\" height=\"" + std::to_string(height_) + "\" viewBox=\"0 0 " +
-                    std::to_string(width_) + " " + std::to_string(height_) +
-                    "\" font-family=\"sans-serif\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+      "version=\"1.1\" width=\"" +
+      std::to_string(width_) + "\" height=\"" + std::to_string(height_) + "\" viewBox=\"0 0 " +
+      std::to_string(width_) + " " + std::to_string(height_) +
+      "\" font-family=\"sans-serif\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += "<text x=\"" + Number(width_ / 2.0) + "\" y=\"24\" text-anchor=\"middle\" font-size=\"16\">" +
          Escape(title_) + "</text>\n";
   if (!note_.empty()) {
@@ -163,8 +166,8 @@ std::string SvgChart::Text() const {
   const double step = TickStep(max_ - min_);
   for (double v = std::ceil(min_ / step) * step; v <= max_ + step * 1e-6; v += step) {
     const std::string y = Number(Y(v));
-    svg += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(width_ - kRight) + "\" y1=\"" + y + "\" y2=\"" +
-           y + "\" stroke=\"#ddd\"/><text x=\"" + Number(kLeft - 6) + "\" y=\"" + y +
+    svg += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(width_ - kRight) + "\" y1=\"" + y +
+           "\" y2=\"" + y + "\" stroke=\"#ddd\"/><text x=\"" + Number(kLeft - 6) + "\" y=\"" + y +
            "\" text-anchor=\"end\" dominant-baseline=\"middle\" font-size=\"11\">" + TickLabel(v, step) +
            "</text>\n";
   }
@@ -184,8 +187,9 @@ std::string SvgChart::Text() const {
   double legendY = kTop;
   for (const auto& [colour, legend] : legends_) {
     svg += "<rect x=\"" + Number(width_ - kRight + 10) + "\" y=\"" + Number(legendY) +
-           "\" width=\"12\" height=\"12\" fill=\"" + colour + "\"/><text x=\"" + Number(width_ - kRight + 27) +
-           "\" y=\"" + Number(legendY + 10) + "\" font-size=\"11\">" + Escape(legend) + "</text>\n";
+           "\" width=\"12\" height=\"12\" fill=\"" + colour + "\"/><text x=\"" +
+           Number(width_ - kRight + 27) + "\" y=\"" + Number(legendY + 10) + "\" font-size=\"11\">" +
+           Escape(legend) + "</text>\n";
     legendY += 18;
   }
   svg += "</svg>\n";

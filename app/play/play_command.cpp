@@ -35,7 +35,8 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& out,
   // A replay plays in a data directory of its own on the recorded clock; a recording keeps the readings.
   std::unique_ptr<ReplaySource> replay;
   std::unique_ptr<ReplayRecorder> recorder;
-  if (!options.play.replay.empty() && !(replay = ReplaySource::Open(options.play.replay, options.contentDir, err))) {
+  if (!options.play.replay.empty() &&
+      !(replay = ReplaySource::Open(options.play.replay, options.contentDir, err))) {
     outcome.exitCode = ReplaySource::kBadReplay;
     return outcome;
   }
@@ -55,8 +56,7 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& out,
 
   {
     engine::World world(session->TakeWorldOptions());
-    std::optional<std::string> scene =
-        PlaySetup::RegisterScenes(world, options.play.scene, content, dataDir);
+    std::optional<std::string> scene = PlaySetup::RegisterScenes(world, options.play.scene, content, dataDir);
     if (!scene) {
       err << "vellix: there is no scene '" << options.play.scene << "'\n";
       outcome.exitCode = 1;

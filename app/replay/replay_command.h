@@ -11,8 +11,8 @@ class ReplayCommand {
  public:
   /// 0 when the replay ended as recorded; ReplaySource::kBadReplay for a file that cannot be played here,
   /// kDiverged when it ended otherwise (one line on `err` either way).
-  static int Run(const std::filesystem::path& file, const std::filesystem::path& contentDir, std::ostream& out,
-                 std::ostream& err);
+  static int Run(const std::filesystem::path& file, const std::filesystem::path& contentDir,
+                 std::ostream& out, std::ostream& err);
 };
 
 }  // namespace app

@@ -14,7 +14,8 @@
 namespace app {
 
 std::unique_ptr<ReplayRecorder> ReplayRecorder::Open(const std::filesystem::path& file, uint64_t seed,
-                                                     const std::filesystem::path& contentDir, std::ostream& err) {
+                                                     const std::filesystem::path& contentDir,
+                                                     std::ostream& err) {
   std::unique_ptr<ReplayRecorder> recorder(new ReplayRecorder());
   recorder->path_ = file;
   recorder->file_.open(file, std::ios::binary | std::ios::trunc);

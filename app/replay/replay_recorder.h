@@ -5,7 +5,8 @@
 //   auto recorder = ReplayRecorder::Open(file, seed, contentDir, err);   // null: cannot write there
 //   session = CommandSession::Open(..., recorder->Wrap(std::move(clock)));
 //   recorder->Start(session->prefs());
-//   { World world(...); ... recorder->BeforeFrame(world); world.RunFrame(); ... recorder->Finish(world, err); }
+//   { World world(...); ... recorder->BeforeFrame(world); world.RunFrame(); ... recorder->Finish(world, err);
+//   }
 #pragma once
 
 #include <cstdint>

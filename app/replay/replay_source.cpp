@@ -16,7 +16,8 @@
 
 namespace app {
 
-bool ReplaySource::DigestContent(const std::filesystem::path& contentDir, std::string& digest, std::ostream& err) {
+bool ReplaySource::DigestContent(const std::filesystem::path& contentDir, std::string& digest,
+                                 std::ostream& err) {
   const std::filesystem::path dir = contentDir.empty() ? game::GameContent::BuiltInDirectory() : contentDir;
   try {
     digest = ContentDigest::Of(dir);
@@ -54,8 +55,8 @@ std::unique_ptr<ReplaySource> ReplaySource::Open(const std::filesystem::path& fi
   std::string digest;
   if (!DigestContent(contentDir, digest, err)) return nullptr;
   if (r.contentDigest != digest) {
-    err << "vellix: the replay " << file.string() << " was recorded on other content (digest " << r.contentDigest
-        << ", this content " << digest << ")\n";
+    err << "vellix: the replay " << file.string() << " was recorded on other content (digest "
+        << r.contentDigest << ", this content " << digest << ")\n";
     return nullptr;
   }
   std::string pattern = (std::filesystem::temp_directory_path() / "vellix-replay-XXXXXX").string();

@@ -7,7 +7,8 @@
 //   auto source = ReplaySource::Open(file, contentDir, err);   // null: exit with kBadReplay
 //   session = CommandSession::Open({"Replay", source->seed(), source->dataDir()}, source->MakeClock());
 //   source->Start(session->prefs(), out);
-//   { World world(...); ... while (source->BeforeFrame(world)) world.RunFrame(); status = source->Finish(world, out, err); }
+//   { World world(...); ... while (source->BeforeFrame(world)) world.RunFrame(); status =
+//   source->Finish(world, out, err); }
 #pragma once
 
 #include <cstdint>

@@ -33,7 +33,8 @@ void TryWatcher::End(engine::World& world, bool won) {
   ended_ = true;
   ++tries_;
   const double start = launched_ ? tryStart_ : world.time().time();
-  const game::TryReport report = game::TryReportReader::Read(world, hub_.get(), health_.get(), won, start, tries_);
+  const game::TryReport report =
+      game::TryReportReader::Read(world, hub_.get(), health_.get(), won, start, tries_);
   if (onTryEnded) onTryEnded(report);
 }
 

@@ -68,7 +68,7 @@ class PrefsStore {
   size_t pendingChanges() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
   size_t size() const { return values_.size(); }
 
- /// A stored value of any type.
+  /// A stored value of any type.
   using Value = std::variant<int, float, std::string>;
   /// Every key and its value, sorted by key.
   std::vector<std::pair<std::string, Value>> Snapshot() const;

@@ -210,7 +210,8 @@ void InputRecording::Write(std::ostream& out) const {
     out << " " << Hex(read);
   out << "\n";
   for (const FrameInputs& f : frames) {
-    out << "f " << f.screenWidth << " " << f.screenHeight << " " << Hex(f.timeScale) << " " << f.clockReads.size();
+    out << "f " << f.screenWidth << " " << f.screenHeight << " " << Hex(f.timeScale) << " "
+        << f.clockReads.size();
     for (double read : f.clockReads)
       out << " " << Hex(read);
     out << " " << f.joysticks.size();
@@ -261,7 +262,8 @@ InputRecording InputRecording::Parse(std::istream& in) {
   {
     if (!nextLine()) throw ReplayFileError("the file is empty");
     Words w(line, number);
-    if (w.done() || w.Next("heading") != kMagic) w.Fail("not a replay file (it should start with 'vellix-replay')");
+    if (w.done() || w.Next("heading") != kMagic)
+      w.Fail("not a replay file (it should start with 'vellix-replay')");
     if (w.Whole<int>("format", 0, 1 << 20) != kFormat) w.Fail("a replay format this build does not read");
     w.End();
   }
@@ -321,7 +323,8 @@ InputRecording InputRecording::Parse(std::istream& in) {
     }
     w.End();
   }
-  if (!ended) throw ReplayFileError("the file ends early, after line " + std::to_string(number) + " (truncated?)");
+  if (!ended)
+    throw ReplayFileError("the file ends early, after line " + std::to_string(number) + " (truncated?)");
   if (nextLine()) throw ReplayFileError("line " + std::to_string(number) + ": text after the end");
   return recording;
 }

@@ -22,8 +22,8 @@ std::string WorldDigest::Of(const World& world) {
       const Vec3 position = t.position();
       const Quat rotation = t.rotation();
       const Vec3 scale = t.localScale();
-      for (float v : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w, scale.x,
-                      scale.y, scale.z})
+      for (float v : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w,
+                      scale.x, scale.y, scale.z})
         fnv.Value(v);
     }
     fnv.Text(typeid(*component).name());

@@ -1,13 +1,12 @@
 #include "game/autoplay/built_in_player.h"
 
-#include "game/autoplay/try_report_reader.h"
-
 #include <limits>
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_driver.h"
+#include "game/autoplay/try_report_reader.h"
 #include "game/creature/health.h"
 #include "game/creature/player_movement.h"
 #include "game/creature/tentacle_target.h"

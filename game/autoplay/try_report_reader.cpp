@@ -14,7 +14,8 @@ TryReport TryReportReader::Read(engine::World& world, const Observer* hub, const
                                 double tryStart, int tryNumber) {
   TryReport report;
   report.tryNumber = tryNumber;
-  if (auto* levels = world.FindObjectOfType<LevelManager>()) report.displayLevel = levels->CurrentDisplayLevelNumber();
+  if (auto* levels = world.FindObjectOfType<LevelManager>())
+    report.displayLevel = levels->CurrentDisplayLevelNumber();
   report.sceneName = world.activeScene().name();
   report.won = won;
   report.eaten = hub ? hub->EatenCount() : 0;

@@ -125,7 +125,9 @@ TEST_F(ReplayCommandTest, FilesThatCannotBePlayedHereStopWithOneLineAndStatusTwo
     const char* says;
   };
   const Case cases[] = {
-      {"another version", std::regex_replace(good, std::regex("\nversion [^\n]*"), "\nversion 0.0.9"), {},
+      {"another version",
+       std::regex_replace(good, std::regex("\nversion [^\n]*"), "\nversion 0.0.9"),
+       {},
        "was recorded by version 0.0.9"},
       {"other content", good, otherContent, "was recorded on other content"},
       {"truncated", good.substr(0, good.size() / 2), {}, "bad replay"},

@@ -97,7 +97,8 @@ TEST(InputRecording, DamagedFilesAreRefusedNamingTheLine) {
       {"key out of range", replaced(" K 9", " K 11"), "bad key '11'"},
       {"unknown answer", replaced(" w c k", " w c z"), "unknown advert answer 'z'"},
       {"bad escape", replaced("two%20words", "two%2"), "bad escape"},
-      {"frames before the prelude", replaced("prelude", "f 1 1 0x1p+0 0 0 0 0\nprelude"), "unexpected 'f' here"},
+      {"frames before the prelude", replaced("prelude", "f 1 1 0x1p+0 0 0 0 0\nprelude"),
+       "unexpected 'f' here"},
       {"extra words", replaced("seed 18446744073709551615", "seed 1 2"), "line 3: unexpected '2'"},
       {"seed too large", replaced("seed 18446744073709551615", "seed 18446744073709551616"), "bad seed"},
   };

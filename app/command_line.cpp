@@ -85,6 +85,14 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
                   "Game seconds one try may take; a try that neither wins nor loses by then fails the run")
       ->capture_default_str()
       ->check(PositiveSeconds());
+  sim->add_option("--threads", result.sim.threads,
+                  "Threads that move the enemies (0: the default); the output is the same for any count")
+      ->capture_default_str()
+      ->check(WholeNumber(0, 64));
+  sim->add_option_function<std::string>(
+         "--ads", [&result](const std::string& value) { result.sim.adsOn = value == "on"; },
+         "The game's adverts: on (default) or off (no interstitials; rewards without videos)")
+      ->check(CLI::IsMember({"on", "off"}));
   std::string simRecord, simReplay;
   CLI::Option* simRecordOption =
       sim->add_option("--record", simRecord,

@@ -17,10 +17,14 @@ struct SimArguments {
   int tries = 10;
   /// Stop after this many won levels (0: no limit by levels).
   int levels = 0;
+  /// `--ads on|off`: the game's advert switch (off: no interstitials, rewards without videos).
+  bool adsOn = true;
   /// Game seconds the whole run may take.
   double maxGameSeconds = kDefaultMaxGameSeconds;
   /// Game seconds one try may take before the run stops as stalled.
   double maxTrySeconds = kDefaultMaxTrySeconds;
+  /// Threads for the navigation crowd (0: the engine's default); changes speed, never the output.
+  int threads = 0;
 
   static constexpr double kDefaultMaxGameSeconds = 3600;
   static constexpr double kDefaultMaxTrySeconds = 600;

@@ -2,7 +2,9 @@
 
 #include "engine/core/world.h"
 #include "engine/services/application.h"
+#include "game/ads/ads_switch.h"
 #include "game/content/game_content.h"
+#include "game/publisher_sdk/qv_bootstrapper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/launch_scene.h"
 
@@ -16,6 +18,14 @@ std::shared_ptr<const game::GameContent> GameSetup::LoadContent(const std::files
 void GameSetup::Prepare(engine::World& world, std::shared_ptr<const game::GameContent> content,
                         const std::filesystem::path& dataDir) {
   world.System<engine::Application>().SetDataDirectory(dataDir);
+  // The publisher SDK's root comes before the first scene and stays for the whole run.
+  game::Quorvel::Tessel::PublisherAssets publisher = content->publisher;
+  if (!world.System<game::AdsSwitch>().on && publisher.config) {
+    auto config = std::make_shared<game::Quorvel::Tessel::QVConfig>(*publisher.config);
+    config->UseBanners = false;
+    publisher.config = std::move(config);
+  }
+  game::Quorvel::Tessel::QVBootstrapper::ExecuteQVManager(world, publisher);
   game::GameScenes::Register(world.scenes(), std::move(content));
 }
 

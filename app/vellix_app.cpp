@@ -38,9 +38,11 @@ int RunSim(const CommandLine& commandLine, const std::filesystem::path& dataDir)
   options.contentDir = commandLine.contentDir;
   options.tries = commandLine.sim.tries;
   options.levels = commandLine.sim.levels;
+  options.adsOn = commandLine.sim.adsOn;
   options.maxGameSeconds = commandLine.sim.maxGameSeconds;
   options.maxTrySeconds = commandLine.sim.maxTrySeconds;
   options.record = commandLine.sim.record;
+  options.threads = commandLine.sim.threads;
   return SimCommand::Run(options, std::cout, std::cerr);
 }
 

@@ -1,10 +1,20 @@
-// The busiest level of the game filled with live enemies of every kind while the built-in player eats:
-// the cost of a whole frame (game logic, navigation, physics, tweens) and the share of it spent inside
-// Detour's crowd update.
+// The busiest level of the game filled with live enemies of every kind while the built-in player eats,
+// with the crowd's regions on 1 or 4 worker threads (second argument): the cost of a whole frame (game
+// logic, navigation, physics, tweens), the share of it spent inside Detour's crowd update, and the
+// pairs of enemies standing inside each other (closer than the sum of their radii minus 0.1) per frame:
+// overlaps as the navigation step leaves them, overlaps_frame_end at the end of the frame (with enemies
+// the game put down after the step, such as a helicopter taking off where its paratroopers landed).
+// upkeep_cpu_ms and separation_cpu_ms are the crowd's own work beside Detour's (keeping the regions
+// and ghosts; pushing stacked agents apart) in processor time; region_balance the regions' Detour time over
+// their count times the slowest one's (1: even). On a busy machine wall times include waiting for a
+// processor; the processor times do not: frame_cpu_ms the main thread's (with 1 thread, the whole frame's
+// work), detour_cpu_ms all regions' Detour updates together, slowest_region_cpu_ms the slowest region's (the
+// least a side-by-side update can take).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 #include "engine/core/world.h"
@@ -19,6 +29,12 @@
 namespace {
 
 using game::GameContent;
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 using game::LevelContent;
 
 // The boss level with spawners that keep about `enemies` alive, mixed like the level mixes them (what is
@@ -62,6 +78,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   auto content = Crowded(enemies);
   engine::testing::TestWorld test;
+  test.world().System<engine::NavMesh>().SetWorkerThreads(static_cast<int>(state.range(1)));
+  test.world().System<engine::NavMesh>().SetKeepStepFootprints(true);
   game::GameScenes::Register(test.world().scenes(), content);
   test.LoadScene(content->levels.back().sceneName);
   game::BuiltInPlayer player;
@@ -74,30 +92,48 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     frame();
     test.world().RunFrame();
   }
+  const engine::NavMesh& navMesh = test.world().System<engine::NavMesh>();
   double crowdMs = 0;
   double frameMs = 0;
   int64_t frames = 0;
+  int64_t overlaps = 0, frameEndOverlaps = 0;
+  double upkeepMs = 0, separationMs = 0, slowestMs = 0, regionsMs = 0, cpuMs = 0;
   for (auto _ : state) {
     frame();
+    double cpuBegin = ThreadMilliseconds();
     auto begin = std::chrono::steady_clock::now();
     test.world().RunFrame();
+    cpuMs += ThreadMilliseconds() - cpuBegin;
     double elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     state.SetIterationTime(elapsed / 1000.0);
     frameMs += elapsed;
-    crowdMs += test.world().System<engine::NavMesh>().stats().crowdUpdateMilliseconds;
+    crowdMs += navMesh.stats().crowdUpdateMilliseconds;
+    upkeepMs += navMesh.stats().regionUpkeepMilliseconds;
+    separationMs += navMesh.stats().separationMilliseconds;
+    overlaps += navMesh.StepOverlappingPairs();
+    slowestMs += navMesh.stats().slowestRegionMilliseconds;
+    regionsMs += navMesh.stats().regionMillisecondsSum;
+    frameEndOverlaps += navMesh.OverlappingPairs();
     ++frames;
   }
   int live = static_cast<int>(test.world().FindObjectsOfType<game::Enemy>().size());
   state.counters["live_enemies"] = live;
   state.counters["frame_ms"] = frameMs / static_cast<double>(frames);
   state.counters["crowd_ms"] = crowdMs / static_cast<double>(frames);
-  state.counters["frame_per_crowd"] = crowdMs > 0 ? frameMs / crowdMs : 0;
+  state.counters["detour_share"] = frameMs > 0 ? crowdMs / frameMs : 0;
+  state.counters["upkeep_cpu_ms"] = upkeepMs / static_cast<double>(frames);
+  state.counters["separation_cpu_ms"] = separationMs / static_cast<double>(frames);
+  state.counters["frame_cpu_ms"] = cpuMs / static_cast<double>(frames);
+  state.counters["detour_cpu_ms"] = regionsMs / static_cast<double>(frames);
+  state.counters["slowest_region_cpu_ms"] = slowestMs / static_cast<double>(frames);
+  state.counters["region_balance"] =
+      slowestMs > 0 ? regionsMs / (slowestMs * navMesh.crowdSettings().regions) : 0;
+  state.counters["overlaps"] = static_cast<double>(overlaps) / static_cast<double>(frames);
+  state.counters["overlaps_frame_end"] = static_cast<double>(frameEndOverlaps) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BusiestLevelFrame)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(1000)
+    ->ArgsProduct({{50, 200, 1000}, {1, 4}})
     ->UseManualTime()
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);

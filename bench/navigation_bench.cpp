@@ -1,13 +1,18 @@
-// Navigation cost: the mesh build of a 120 x 120 level with 20 obstacles, and crowds of 200, 500 and
+// Navigation cost: the mesh build of a 120 x 120 level with 20 obstacles, and crowds of 50, 200 and
 // 1,000 agents chasing a moving target, re-targeted every frame.
-//   BM_Chase       the engine (NavMeshAgent in real world frames, the game's way), with a bare Detour
-//                  crowd of the same settings and the same re-target rule stepped in alternation, so
-//                  both see the same machine load. Time is the engine's frame.
+//   BM_Chase       the engine (NavMeshAgent in real world frames, the game's way) on 1 and 4 worker
+//                  threads (second argument), with a bare Detour crowd (one crowd, no regions) of the
+//                  same settings and the same re-target rule stepped in alternation, so both see the
+//                  same machine load. Time is the engine's frame.
 //   BM_DetourAlone the bare crowd alone at 500 agents, for each avoidance quality;
 //   BM_DetourDefault  Detour's full-featured default (all steering flags, 75 avoidance samples, a new
 //                  path request for every agent every frame): what the settings save.
-// Counters: frame_ms per frame; detour_ms the part inside dtCrowd::update; detour_share its part of
-// the frame; bare_ms the bare crowd's whole frame; vs_bare the engine frame over the bare one, minus 1.
+// Counters: frame_ms per frame; detour_ms the part inside dtCrowd::update (the regions side by side);
+// detour_share its part of the frame; upkeep_cpu_ms keeping the regions (re-cuts, hand-overs, ghosts)
+// and separation_cpu_ms pushing stacked agents apart, in processor time;
+// ghosts the border agents mirrored; overlaps the pairs of agents standing inside each other (closer
+// than the sum of their radii minus 0.1) per frame; bare_ms the bare crowd's whole frame; vs_bare the
+// engine frame over the bare one, minus 1; bare_overlaps the bare crowd's pairs.
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
@@ -20,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/navigation/agent_overlaps.h"
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -108,8 +114,8 @@ class Chaser : public Component {
 
 class EngineChase {
  public:
-  explicit EngineChase(int count)
-      : test_(Builder(count), Options()), navMesh_(test_.world().System<NavMesh>()) {}
+  EngineChase(int count, int threads)
+      : test_(Builder(count, threads), Options()), navMesh_(test_.world().System<NavMesh>()) {}
 
   /// One world frame; returns its duration in milliseconds.
   double Frame() {
@@ -118,6 +124,7 @@ class EngineChase {
     return MillisecondsSince(start);
   }
   const NavigationStats& stats() const { return navMesh_.stats(); }
+  int OverlappingPairs() const { return navMesh_.OverlappingPairs(); }
 
  private:
   static testing::TestWorldOptions Options() {
@@ -125,8 +132,9 @@ class EngineChase {
     options.frameTime = kFrameTime;
     return options;
   }
-  static SceneBuilder Builder(int count) {
-    return [count](World& world) {
+  static SceneBuilder Builder(int count, int threads) {
+    return [count, threads](World& world) {
+      world.System<NavMesh>().SetWorkerThreads(threads);
       NavMeshBuildInput level = Level();
       world.CreateObject("Ground").AddComponent<NavMeshSurface>(level.surfaces[0].size);
       for (const NavMeshBox& box : level.obstacles) {
@@ -194,6 +202,15 @@ class BareChase {
     crowd_->update(kFrameTime, nullptr);
     detour += MillisecondsSince(update);
     return MillisecondsSince(start);
+  }
+
+  int OverlappingPairs() const {
+    std::vector<AgentDisc> discs;
+    for (int slot : slots_) {
+      const dtCrowdAgent* agent = crowd_->getAgent(slot);
+      discs.push_back({agent->npos[0], agent->npos[2], agent->params.radius});
+    }
+    return CountOverlappingPairs(discs, 0.1f);
   }
 
  private:
@@ -264,41 +281,49 @@ class BareChase {
 
 void BM_Chase(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  EngineChase engine(count);
+  EngineChase engine(count, static_cast<int>(state.range(1)));
   BareChase bare(count, CrowdSettings{});
   double ignored = 0;
   for (int i = 0; i < kWarmUpFrames; ++i) {
     engine.Frame();
     bare.Frame(ignored);
   }
-  double frames = 0, detour = 0, step = 0, bareFrames = 0, bareDetour = 0;
-  int64_t searches = 0, adjustments = 0;
+  double frames = 0, detour = 0, step = 0, upkeep = 0, separation = 0, bareFrames = 0, bareDetour = 0;
+  int64_t searches = 0, adjustments = 0, ghosts = 0, overlaps = 0, bareOverlaps = 0;
   for (auto _ : state) {
     double frame = engine.Frame();
     state.SetIterationTime(frame / 1000.0);
     frames += frame;
     detour += engine.stats().crowdUpdateMilliseconds;
     step += engine.stats().stepMilliseconds;
+    upkeep += engine.stats().regionUpkeepMilliseconds;
+    separation += engine.stats().separationMilliseconds;
+    ghosts += engine.stats().ghosts;
     searches += engine.stats().searches;
     adjustments += engine.stats().adjustments;
     bareFrames += bare.Frame(bareDetour);
+    overlaps += engine.OverlappingPairs();
+    bareOverlaps += bare.OverlappingPairs();
   }
   auto n = static_cast<double>(state.iterations());
   state.counters["frame_ms"] = frames / n;
   state.counters["detour_ms"] = detour / n;
   state.counters["detour_share"] = detour / frames;
   state.counters["nav_step_ms"] = step / n;
+  state.counters["upkeep_cpu_ms"] = upkeep / n;
+  state.counters["separation_cpu_ms"] = separation / n;
+  state.counters["ghosts"] = static_cast<double>(ghosts) / n;
   state.counters["searches"] = static_cast<double>(searches) / n;
   state.counters["adjusts"] = static_cast<double>(adjustments) / n;
   state.counters["on_mesh"] = engine.stats().agentsInCrowd;
   state.counters["bare_ms"] = bareFrames / n;
   state.counters["bare_detour_ms"] = bareDetour / n;
   state.counters["vs_bare"] = frames / bareFrames - 1;
+  state.counters["overlaps"] = static_cast<double>(overlaps) / n;
+  state.counters["bare_overlaps"] = static_cast<double>(bareOverlaps) / n;
 }
 BENCHMARK(BM_Chase)
-    ->Arg(200)
-    ->Arg(500)
-    ->Arg(1000)
+    ->ArgsProduct({{50, 200, 1000}, {1, 4}})
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

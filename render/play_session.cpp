@@ -10,6 +10,7 @@
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/ui/debug_gui_system.h"
+#include "render/ad_overlay.h"
 #include "render/debug_gui_painter.h"
 #include "render/frame_pacer.h"
 #include "render/imgui_layer.h"
@@ -42,6 +43,7 @@ PlaySession::PlaySession(engine::World& world, PlayOptions options)
   debugPainter_ = std::make_unique<DebugGuiPainter>(imgui_->fonts());
   translator_ = std::make_unique<InputTranslator>();
   pauseMenu_ = std::make_unique<PauseMenu>();
+  adOverlay_ = std::make_unique<AdOverlay>(options_.adverts);
   pacer_ = std::make_unique<FramePacer>();
 
   windowWidth_ = window_->width();
@@ -100,14 +102,32 @@ bool PlaySession::PollEvents() {
   bool running = true;
   while (SDL_PollEvent(&event)) {
     imgui_->ProcessEvent(event);
+    // An advert on screen takes the pointer: its close button answers it, the game below gets nothing.
+    const bool advert = adOverlay_->Covers(world_);
+    bool bannerPress = false;
+    if (!advert && event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID) {
+      bannerPress = adOverlay_->PressBanner(
+          world_, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+    } else if (!advert && event.type == SDL_FINGERDOWN) {
+      bannerPress = adOverlay_->PressBanner(world_, {event.tfinger.x * static_cast<float>(windowWidth_),
+                                                     event.tfinger.y * static_cast<float>(windowHeight_)});
+    }
+    if (advert && event.type == SDL_MOUSEBUTTONUP && event.button.which != SDL_TOUCH_MOUSEID) {
+      adOverlay_->Release(world_, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+    } else if (advert && event.type == SDL_FINGERUP) {
+      adOverlay_->Release(world_, {event.tfinger.x * static_cast<float>(windowWidth_),
+                                   event.tfinger.y * static_cast<float>(windowHeight_)});
+    }
     InputTranslator::Target target{world_.input(), world_.FindSystem<engine::DebugGuiSystem>(), windowWidth_,
-                                   windowHeight_, pauseMenu_->open()};
+                                   windowHeight_, pauseMenu_->open() || advert || bannerPress};
     switch (translator_->Handle(event, target)) {
       case InputTranslator::Action::Quit:
         running = false;
         break;
       case InputTranslator::Action::TogglePause:
-        pauseMenu_->Toggle(world_);
+        // Not over an advert: the menu would save its paused time scale and give it back after the
+        // advert had already resumed the game, leaving it stopped.
+        if (!advert) pauseMenu_->Toggle(world_);
         break;
       case InputTranslator::Action::Resized:
         windowWidth_ = target.windowWidth;
@@ -135,6 +155,8 @@ void PlaySession::Draw() {
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     debugPainter_->Paint(*gui, background, {mouse.x, mouse.y});
   }
+  adOverlay_->Draw(world_, *ImGui::GetForegroundDrawList(), imgui_->fonts(),
+                   {static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)});
   if (pauseMenu_->Draw(world_) == PauseMenu::Choice::Quit) quitRequested_ = true;
   imgui_->EndFrame();
 

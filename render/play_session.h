@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "render/ad_overlay.h"
 #include "render/frame_stats.h"
 #include "render/window.h"
 
@@ -45,6 +46,8 @@ struct PlayOptions {
   std::function<void(engine::World&)> beforeFrame;
   /// Wait between frames to hold the target frame rate.
   bool paced = true;
+  /// How full-screen adverts and the banner are shown and answered.
+  AdOverlay::Options adverts;
 };
 
 struct PlayResult {
@@ -89,6 +92,7 @@ class PlaySession {
   std::unique_ptr<DebugGuiPainter> debugPainter_;
   std::unique_ptr<InputTranslator> translator_;
   std::unique_ptr<PauseMenu> pauseMenu_;
+  std::unique_ptr<AdOverlay> adOverlay_;
   std::unique_ptr<FramePacer> pacer_;
   FrameStats stats_;
   int windowWidth_ = 0;

@@ -8,6 +8,7 @@
 #include "app/command_session.h"
 #include "app/game_setup.h"
 #include "engine/core/world.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/time/virtual_clock.h"
 #include "game/autoplay/built_in_player.h"
 #include "game/economy/player_wallet.h"
@@ -91,6 +92,8 @@ PlayerRun BalancePlayer::Play(const Options& options, std::shared_ptr<const game
     engine::VirtualClock& time = *session->virtualClock();
     {
       engine::World world(session->TakeWorldOptions());
+      // The players share the cores already: each world moves its crowd on its own thread.
+      world.System<engine::NavMesh>().SetWorkerThreads(1);
       GameSetup::Prepare(world, content, options.dataDir);
       world.LoadSceneNow(GameSetup::LaunchScene());
       game::BuiltInPlayer player;

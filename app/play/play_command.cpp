@@ -8,11 +8,13 @@
 #include <string>
 
 #include "app/command_session.h"
+#include "app/play/ad_overlay_setup.h"
 #include "app/play/play_setup.h"
 #include "app/replay/replay_recorder.h"
 #include "app/replay/replay_source.h"
 #include "engine/core/world.h"
 #include "engine/time/os_clock.h"
+#include "game/ads/ads_switch.h"
 
 namespace app {
 
@@ -41,7 +43,7 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& out,
     return outcome;
   }
   if (!options.play.record.empty() &&
-      !(recorder = ReplayRecorder::Open(options.play.record, options.seed, options.contentDir, err))) {
+      !(recorder = ReplayRecorder::Open(options.play.record, options.seed, options.contentDir, true, err))) {
     outcome.exitCode = CommandLine::kUsageError;
     return outcome;
   }
@@ -56,6 +58,7 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& out,
 
   {
     engine::World world(session->TakeWorldOptions());
+    if (replay) world.System<game::AdsSwitch>().on = replay->adsOn();
     std::optional<std::string> scene = PlaySetup::RegisterScenes(world, options.play.scene, content, dataDir);
     if (!scene) {
       err << "vellix: there is no scene '" << options.play.scene << "'\n";
@@ -68,6 +71,7 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& out,
     play.window.height = options.play.height;
     play.frames = options.play.frames;
     play.screenshot = options.play.screenshot;
+    play.adverts = AdOverlaySetup::For(*content);
     if (options.play.autoplay && !replay) player = PlaySetup::MakeAutoPlayer(options.play.scene);
     if (replay) play.frames = std::max(1, static_cast<int>(replay->frames()));
     play.beforeFrame = [&](engine::World& w) {

@@ -8,6 +8,7 @@
 #include "app/replay/replay_source.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "game/ads/ads_switch.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ int ReplayCommand::Run(const std::filesystem::path& file, const std::filesystem:
   int status = 0;
   {
     engine::World world(session->TakeWorldOptions());
+    world.System<game::AdsSwitch>().on = source->adsOn();
     GameSetup::Prepare(world, content, source->dataDir());
     world.LoadSceneNow(GameSetup::LaunchScene());
     while (source->BeforeFrame(world))

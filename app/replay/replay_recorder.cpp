@@ -6,6 +6,7 @@
 #include "app/replay/content_digest.h"
 #include "app/replay/replay_source.h"
 #include "app/sim/sim_command.h"
+#include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/replay/recording_clock.h"
 #include "engine/replay/world_digest.h"
@@ -14,7 +15,7 @@
 namespace app {
 
 std::unique_ptr<ReplayRecorder> ReplayRecorder::Open(const std::filesystem::path& file, uint64_t seed,
-                                                     const std::filesystem::path& contentDir,
+                                                     const std::filesystem::path& contentDir, bool adsOn,
                                                      std::ostream& err) {
   std::unique_ptr<ReplayRecorder> recorder(new ReplayRecorder());
   recorder->path_ = file;
@@ -25,6 +26,7 @@ std::unique_ptr<ReplayRecorder> ReplayRecorder::Open(const std::filesystem::path
   }
   recorder->heading_.version = engine::Application::BuildVersion();
   recorder->heading_.seed = seed;
+  recorder->adsOn_ = adsOn;
   if (!ReplaySource::DigestContent(contentDir, recorder->heading_.contentDigest, err)) return nullptr;
   recorder->tries_.onTryEnded = [r = recorder.get()](const game::TryReport& report) {
     r->tryLines_.push_back(SimCommand::TryLine(report));
@@ -47,11 +49,12 @@ void ReplayRecorder::BeforeFrame(engine::World& world) {
   inputs_->BeforeFrame(world);
 }
 
-bool ReplayRecorder::Finish(const engine::World& world, std::ostream& err) {
+bool ReplayRecorder::Finish(engine::World& world, std::ostream& err) {
   engine::InputRecording& recording = inputs_->Finish();
   recording.version = heading_.version;
   recording.seed = heading_.seed;
   recording.contentDigest = heading_.contentDigest;
+  recording.settings = ReplaySource::Settings(adsOn_, world.System<engine::Application>().deviceId());
   recording.prefs = heading_.prefs;
   recording.tryLines = tryLines_;
   recording.worldDigest = engine::WorldDigest::Of(world);

@@ -32,7 +32,8 @@ class ReplayRecorder {
  public:
   /// Null after one line on `err` when the file cannot be written or the content read.
   static std::unique_ptr<ReplayRecorder> Open(const std::filesystem::path& file, uint64_t seed,
-                                              const std::filesystem::path& contentDir, std::ostream& err);
+                                              const std::filesystem::path& contentDir, bool adsOn,
+                                              std::ostream& err);
 
   /// The clock to make the world on: `clock`, with its readings kept.
   std::unique_ptr<engine::Clock> Wrap(std::unique_ptr<engine::Clock> clock);
@@ -41,9 +42,7 @@ class ReplayRecorder {
   /// Takes the frame's inputs; call right before World::RunFrame.
   void BeforeFrame(engine::World& world);
   /// Writes the file; false after one line on `err`.
-  bool Finish(const engine::World& world, std::ostream& err);
-  /// Answers adverts so that the answer is recorded (null before Wrap).
-  engine::InputRecorder* inputs() const { return inputs_.get(); }
+  bool Finish(engine::World& world, std::ostream& err);
 
  private:
   ReplayRecorder() = default;
@@ -54,6 +53,7 @@ class ReplayRecorder {
   std::unique_ptr<engine::InputRecorder> inputs_;
   TryWatcher tries_;
   std::vector<std::string> tryLines_;
+  bool adsOn_ = true;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <exception>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 
 #include "app/replay/content_digest.h"
 #include "app/sim/sim_command.h"
@@ -52,6 +53,14 @@ std::unique_ptr<ReplaySource> ReplaySource::Open(const std::filesystem::path& fi
         << " of the game, this is version " << engine::Application::BuildVersion() << "\n";
     return nullptr;
   }
+  std::istringstream settings(r.settings);
+  std::string ads, device, rest;
+  settings >> ads >> device >> rest;
+  if ((ads != "ads=on" && ads != "ads=off") || device.rfind("device=", 0) != 0 || !rest.empty()) {
+    err << "vellix: bad replay " << file.string() << ": unknown settings '" << r.settings << "'\n";
+    return nullptr;
+  }
+  source->adsOn_ = ads == "ads=on";
   std::string digest;
   if (!DigestContent(contentDir, digest, err)) return nullptr;
   if (r.contentDigest != digest) {
@@ -66,6 +75,8 @@ std::unique_ptr<ReplaySource> ReplaySource::Open(const std::filesystem::path& fi
     return nullptr;
   }
   source->dataDir_ = pattern;
+  // The game reads the device's identifier from its data directory.
+  std::ofstream(source->dataDir_ / engine::Application::kDeviceIdFile) << device.substr(7) << "\n";
   source->player_ = std::make_unique<engine::InputPlayer>(source->recording_);
   source->tries_.onTryEnded = [s = source.get()](const game::TryReport& report) {
     s->tryLines_.push_back(SimCommand::TryLine(report));
@@ -79,8 +90,8 @@ ReplaySource::~ReplaySource() {
   if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ignored);
 }
 
-std::unique_ptr<engine::Clock> ReplaySource::MakeClock() const {
-  return engine::InputPlayer::MakeClock(recording_);
+std::unique_ptr<engine::Clock> ReplaySource::MakeClock() {
+  return player_->MakeClock();
 }
 
 void ReplaySource::Start(engine::PrefsStore& prefs, std::ostream& out) {

@@ -47,10 +47,19 @@ class ReplaySource {
   ReplaySource(const ReplaySource&) = delete;
   ReplaySource& operator=(const ReplaySource&) = delete;
 
+  /// How a recording notes what else the game started from: the advert switch and the device's identifier
+  /// (the advert services hand it on, so the game depends on it).
+  static std::string Settings(bool adsOn, const std::string& deviceId) {
+    return std::string(adsOn ? "ads=on" : "ads=off") + " device=" + deviceId;
+  }
+
   uint64_t seed() const { return recording_.seed; }
+  /// The advert switch the recording was made with.
+  bool adsOn() const { return adsOn_; }
   size_t frames() const { return recording_.frames.size(); }
   const std::filesystem::path& dataDir() const { return dataDir_; }
-  std::unique_ptr<engine::Clock> MakeClock() const;
+  /// Once: the world's clock, which must not outlive this source.
+  std::unique_ptr<engine::Clock> MakeClock();
   /// Restores the recorded saved values; the try lines seen go to `out` as they end.
   void Start(engine::PrefsStore& prefs, std::ostream& out);
   /// Gives the world the next frame's inputs; false when every frame has been played.
@@ -69,6 +78,7 @@ class ReplaySource {
   TryWatcher tries_;
   std::vector<std::string> tryLines_;
   std::ostream* out_ = nullptr;
+  bool adsOn_ = true;
 };
 
 }  // namespace app

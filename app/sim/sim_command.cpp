@@ -12,8 +12,10 @@
 #include "app/text_format.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/time/virtual_clock.h"
+#include "game/ads/ads_switch.h"
 #include "game/autoplay/built_in_player.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
@@ -120,8 +122,8 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
   auto clock = std::make_unique<engine::VirtualClock>();
   engine::VirtualClock& time = *clock;
   std::unique_ptr<ReplayRecorder> recorder;
-  if (!options.record.empty() &&
-      !(recorder = ReplayRecorder::Open(options.record, options.seed, options.contentDir, err)))
+  if (!options.record.empty() && !(recorder = ReplayRecorder::Open(options.record, options.seed,
+                                                                   options.contentDir, options.adsOn, err)))
     return CommandLine::kUsageError;
   std::unique_ptr<CommandSession> session = CommandSession::Open(
       {"Sim", options.seed, options.dataDir}, recorder ? recorder->Wrap(std::move(clock)) : std::move(clock));
@@ -133,6 +135,8 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
   auto wallStart = std::chrono::steady_clock::now();
   {
     engine::World world(session->TakeWorldOptions());
+    world.System<engine::NavMesh>().SetWorkerThreads(options.threads);
+    world.System<game::AdsSwitch>().on = options.adsOn;
     GameSetup::Prepare(world, content, options.dataDir);
     world.LoadSceneNow(GameSetup::LaunchScene());
 

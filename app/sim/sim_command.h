@@ -33,12 +33,16 @@ class SimCommand {
     int tries = 10;
     /// Stop after this many won levels (0: no limit by levels).
     int levels = 0;
+    /// The game's advert switch (AdsSwitch).
+    bool adsOn = true;
     /// Game seconds the whole run may take. [Limit: > 0]
     double maxGameSeconds = SimArguments::kDefaultMaxGameSeconds;
     /// Game seconds one try may take, its start and the move on from the try before included. [Limit: > 0]
     double maxTrySeconds = SimArguments::kDefaultMaxTrySeconds;
     /// Write every frame's inputs to this file (empty: none); see ReplayRecorder.
     std::filesystem::path record;
+    /// Threads for the navigation crowd (0: the engine's default). Standard output is the same for any.
+    int threads = 0;
   };
 
   /// The status of a run that a bound stopped before its tries or levels were played.

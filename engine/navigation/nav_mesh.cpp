@@ -4,9 +4,16 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "engine/core/world.h"
+#include "engine/jobs/worker_pool.h"
 #include "engine/log/log.h"
+#include "engine/navigation/agent_overlaps.h"
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_builder.h"
@@ -31,6 +38,20 @@ std::string Describe(Vec3 p) {
   return text;
 }
 
+// The processors this process may run on (fewer than the machine has when it is pinned to some).
+int UsableProcessors() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+#endif
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
+
+bool MovedSince(const NavMeshAgent& agent, Vec3 written) {
+  return glm::length(agent.transform().position() - written) > kMovedTolerance;
+}
+
 }  // namespace
 
 NavMesh::NavMesh(World& world) : world_(world) {}
@@ -50,6 +71,21 @@ void NavMesh::SetCrowdSettings(const CrowdSettings& settings) {
   crowdSettings_ = settings;
   if (!data_) return;
   MakeCrowd(std::max(crowdSettings_.initialCapacity, static_cast<int>(agents_.size())));
+}
+
+void NavMesh::SetWorkerThreads(int threads) {
+  workerThreads_ = std::max(threads, 0);
+}
+
+int NavMesh::workerThreads() const {
+  if (workerThreads_ > 0) return workerThreads_;
+  return std::clamp(crowdSettings_.regions, 1, UsableProcessors());
+}
+
+WorkerPool* NavMesh::Pool() {
+  if (workerThreads() <= 1) return nullptr;
+  if (!pool_ || pool_->threads() != workerThreads()) pool_ = std::make_unique<WorkerPool>(workerThreads());
+  return pool_.get();
 }
 
 bool NavMesh::Build() {
@@ -85,6 +121,28 @@ NavMeshHit NavMesh::SamplePosition(Vec3 point, float maxDistance) const {
   return data_ ? data_->SamplePosition(point, maxDistance) : NavMeshHit{};
 }
 
+void NavMesh::SetKeepStepFootprints(bool keep) {
+  keepStepFootprints_ = keep;
+  if (crowd_) crowd_->SetKeepFootprints(keep);
+}
+
+int NavMesh::StepOverlappingPairs(float slack) const {
+  if (!keepStepFootprints_) return -1;
+  return crowd_ ? CountOverlappingPairs(crowd_->lastFootprints(), slack) : 0;
+}
+
+int NavMesh::OverlappingPairs(float slack) const {
+  if (!crowd_) return 0;
+  std::vector<AgentDisc> discs;
+  discs.reserve(agents_.size());
+  for (const NavMeshAgent* agent : agents_) {
+    if (!agent->inCrowd()) continue;
+    Vec3 p = crowd_->position(agent->slot_);
+    discs.push_back({p.x, p.z, agent->radius()});
+  }
+  return CountOverlappingPairs(discs, slack);
+}
+
 // Frame -------------------------------------------------------------------------------------------------
 
 void NavMesh::AfterUpdate() {
@@ -97,14 +155,12 @@ void NavMesh::AfterUpdate() {
   double now = world_.time().time();
 
   for (NavMeshAgent* agent : agents_) {
-    Vec3 seen = agent->transform().position();
-    bool moved = glm::length(seen - agent->writtenPosition_) > kMovedTolerance;
     // Out of the crowd: try again only once the object moved. In it: moved by hand means re-placed.
-    if (moved) Place(*agent, seen);
+    if (MovedSince(*agent, agent->writtenPosition_)) Place(*agent, agent->transform().position());
     if (agent->inCrowd()) agent->SyncToCrowd(*crowd_, crowdSettings_, now, stats_);
   }
 
-  crowd_->Update(dt);
+  crowd_->Update(dt, Pool());
 
   int inCrowd = 0;
   for (NavMeshAgent* agent : agents_) {
@@ -121,6 +177,12 @@ void NavMesh::AfterUpdate() {
   }
   stats_.agentsInCrowd = inCrowd;
   stats_.crowdUpdateMilliseconds = crowd_->lastUpdateMilliseconds();
+  stats_.regionUpkeepMilliseconds = crowd_->lastUpkeepMilliseconds();
+  stats_.separationMilliseconds = crowd_->lastSeparationMilliseconds();
+  stats_.ghosts = crowd_->ghosts();
+  stats_.slowestRegionMilliseconds = crowd_->slowestRegionMilliseconds();
+  stats_.regionMillisecondsSum = crowd_->regionMillisecondsSum();
+  stats_.totalHandOvers += crowd_->handOvers();
   stats_.totalSearches += stats_.searches;
   stats_.totalAdjustments += stats_.adjustments;
   stats_.stepMilliseconds = MillisecondsSince(start);
@@ -198,6 +260,7 @@ void NavMesh::MakeCrowd(int capacity) {
     crowd_.reset();
     return;
   }
+  crowd_->SetKeepFootprints(keepStepFootprints_);
   for (NavMeshAgent* agent : agents_)
     Place(*agent, agent->transform().position());
 }
@@ -212,9 +275,12 @@ void NavMesh::DropCrowd() {
 
 bool NavMesh::GrowCrowd() {
   int capacity = crowd_->capacity() * 2;
-  // Agents already in keep the positions the crowd gave them.
+  // Agents already in keep the positions the crowd gave them, unless someone moved them since (a pool
+  // handing out an enemy this frame): those are placed where they were moved to.
   for (NavMeshAgent* agent : agents_) {
-    if (agent->inCrowd()) agent->transform().SetPosition(crowd_->position(agent->slot_));
+    if (!agent->inCrowd() || MovedSince(*agent, agent->writtenPosition_)) continue;
+    agent->transform().SetPosition(crowd_->position(agent->slot_));
+    agent->writtenPosition_ = agent->transform().position();
   }
   MakeCrowd(capacity);
   return crowd_ != nullptr;

@@ -13,6 +13,10 @@
 //      agent's position into its transform. At time scale 0 nothing moves.
 //   5. SamplePosition finds the nearest mesh point within a distance.
 //   6. stats() tells the build time and, per frame, the time spent inside Detour's crowd update.
+//   7. The crowd is split into regions (CrowdSettings::regions) updated side by side on a few worker
+//      threads the NavMesh keeps (SetWorkerThreads). Only Detour's own update runs there; agents, their
+//      transforms and every call above stay on the calling thread. The thread count changes the speed,
+//      never the result.
 //
 //   auto& navMesh = world.System<NavMesh>();
 //   if (NavMeshHit hit = navMesh.SamplePosition(candidate, 1.0f)) Spawn(hit.position);
@@ -36,6 +40,7 @@ class Crowd;
 class NavMeshAgent;
 class NavMeshData;
 class World;
+class WorkerPool;
 
 class NavMesh final : public WorldSystem {
  public:
@@ -50,6 +55,11 @@ class NavMesh final : public WorldSystem {
   /// Applies at once: the crowd is remade and its agents re-placed where they stand (their
   /// destinations are searched again).
   void SetCrowdSettings(const CrowdSettings& settings);
+  /// Threads that update the crowd's regions, the calling one included; more than the regions do not
+  /// help. The default, 0, takes as many as there are regions, up to the processors the game may run on.
+  /// [Limit: >= 0]
+  void SetWorkerThreads(int threads);
+  int workerThreads() const;
 
   /// Builds from the enabled NavMeshSurface and NavMeshObstacle components of active objects. Returns
   /// whether a mesh exists afterwards; without one, agents wait (isOnNavMesh() false).
@@ -64,6 +74,16 @@ class NavMesh final : public WorldSystem {
   NavMeshHit SamplePosition(Vec3 point, float maxDistance) const;
 
   const NavigationStats& stats() const { return stats_; }
+  /// Pairs of agents on the mesh whose centres are closer than the sum of their radii minus `slack`:
+  /// how much the crowd stacks. Counted on demand (benchmarks, tests), never by the frame. Agents that
+  /// joined or were moved after this frame's navigation step count where they were put.
+  int OverlappingPairs(float slack = 0.1f) const;
+  /// Keep, in each frame's navigation step, the agents' footprints as the crowd leaves them, for
+  /// StepOverlappingPairs. A copy per frame; for benchmarks.
+  void SetKeepStepFootprints(bool keep);
+  /// OverlappingPairs as the last navigation step left the agents (agents that joined or were moved
+  /// later in the frame not yet pushed apart); -1 without SetKeepStepFootprints(true).
+  int StepOverlappingPairs(float slack = 0.1f) const;
 
   void AfterUpdate() override;
   void SceneUnloaded(const Scene& scene) override;
@@ -80,12 +100,16 @@ class NavMesh final : public WorldSystem {
   Crowd* crowd() const { return crowd_.get(); }
 
   void MakeCrowd(int capacity);
+  WorkerPool* Pool();
   void DropCrowd();
   bool GrowCrowd();
 
   World& world_;
   NavMeshBuildSettings buildSettings_;
   CrowdSettings crowdSettings_;
+  int workerThreads_ = 0;
+  bool keepStepFootprints_ = false;
+  std::unique_ptr<WorkerPool> pool_;
   // The crowd refers to the mesh data: declared after it, so it goes first.
   std::unique_ptr<NavMeshData> data_;
   std::unique_ptr<Crowd> crowd_;

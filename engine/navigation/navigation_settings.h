@@ -61,8 +61,25 @@ struct CrowdSettings {
 
   /// Agent slots made at first; the crowd doubles when full. [Limit: >= 1]
   int initialCapacity = 128;
-  /// The largest radius expected; sizes the neighbour grid (larger agents still work). [Limit: > 0]
-  float maxAgentRadius = 1.0f;
+  /// After each update, agents standing deeper than this inside each other are pushed apart along the
+  /// mesh (the whole crowd at once, across region borders). Detour's own pushes give way in a dense
+  /// jam where everyone presses toward one point. [Limit: >= 0]
+  float maxPenetration = 0.05f;
+  /// Sizes the neighbour grid: cells 3 x this wide. Larger agents still work. Keep it near the common
+  /// radius: in a jam, wide cells hold so many agents that the neighbour search gives up before it
+  /// reaches the nearest ones, and agents end up inside each other. [Limit: > 0]
+  float maxAgentRadius = 0.5f;
+
+  /// The ground is shared out between this many regions, each moved by a crowd of its own; they are
+  /// updated side by side on the navigation's worker threads (see NavMesh::SetWorkerThreads). More
+  /// regions cost more ghosts and hand-overs; 1 is a single crowd. [Limit: 1..16]
+  int regions = 4;
+  /// Regions are cut again at the agents' median positions this often, in seconds. [Limit: > 0]
+  float regionRecutInterval = 0.5f;
+  /// Agents this close to a region are mirrored into it as ghosts, so that its agents avoid and push
+  /// them; should reach as far as agents look for neighbours (radius x neighbourRangeFactor).
+  /// [Limit: >= 0]
+  float regionBorderMargin = 3.0f;
 };
 
 }  // namespace engine

@@ -6,11 +6,16 @@
 
 namespace engine {
 
-std::unique_ptr<ReplayClock> InputPlayer::MakeClock(const InputRecording& recording) {
-  std::vector<double> reads = recording.preludeReads;
-  for (const FrameInputs& frame : recording.frames)
+std::unique_ptr<ReplayClock> InputPlayer::MakeClock() {
+  std::vector<double> reads = recording_.preludeReads;
+  frameStarts_.clear();
+  for (const FrameInputs& frame : recording_.frames) {
+    frameStarts_.push_back(reads.size());
     reads.insert(reads.end(), frame.clockReads.begin(), frame.clockReads.end());
-  return std::make_unique<ReplayClock>(std::move(reads));
+  }
+  auto clock = std::make_unique<ReplayClock>(std::move(reads));
+  clock_ = clock.get();
+  return clock;
 }
 
 void InputPlayer::RestorePrefs(const InputRecording& recording, PrefsStore& prefs) {
@@ -28,6 +33,7 @@ void InputPlayer::RestorePrefs(const InputRecording& recording, PrefsStore& pref
 
 bool InputPlayer::BeforeFrame(World& world) {
   if (next_ >= recording_.frames.size()) return false;
+  if (clock_ && next_ < frameStarts_.size()) clock_->JumpTo(frameStarts_[next_]);
   const FrameInputs& frame = recording_.frames[next_++];
   Input& input = world.input();
   input.ClearQueue();
@@ -48,13 +54,11 @@ bool InputPlayer::BeforeFrame(World& world) {
     }
   }
   AdMediation& ads = world.System<AdMediation>();
-  for (AdAnswer answer : frame.adAnswers) {
-    bool answered = answer == AdAnswer::Watch   ? ads.WatchActiveAd()
-                    : answer == AdAnswer::Close ? ads.CloseActiveAd()
-                                                : ads.ClickActiveAd();
-    if (!answered && diverged_.empty())
+  for (const AdAnswer& answer : frame.adAnswers) {
+    if (!ads.Apply(answer) && diverged_.empty())
       diverged_ = "frame " + std::to_string(next_) + " answers an advert that is not on screen";
   }
+  ads.TakeOutsideAnswers();  // given again here, they are the recording's, not new ones
   return true;
 }
 

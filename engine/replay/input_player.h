@@ -4,7 +4,7 @@
 // whatever input was queued live by the recorded one.
 //
 //   InputPlayer player(recording);
-//   options.clock = InputPlayer::MakeClock(recording);   // and the world's prefs restored, its seed
+//   options.clock = player.MakeClock();   // and the world's prefs restored, its seed
 //   while (player.BeforeFrame(world)) world.RunFrame();
 //   if (player.diverged()) ...   // the world no longer matched what was recorded
 #pragma once
@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/replay/input_recording.h"
 #include "engine/replay/replay_clock.h"
@@ -24,8 +25,10 @@ class InputPlayer {
  public:
   explicit InputPlayer(const InputRecording& recording) : recording_(recording) {}
 
-  /// A clock that gives the recorded readings, the prelude's first.
-  static std::unique_ptr<ReplayClock> MakeClock(const InputRecording& recording);
+  /// A clock that gives the recorded readings, the prelude's first; BeforeFrame moves it to each frame's
+  /// first reading, since a recording also holds the readings its front end took between frames (a built-in
+  /// player's), which the replayed world does not take. The clock must live as long as this player uses it.
+  std::unique_ptr<ReplayClock> MakeClock();
   /// Writes the recorded saved values into `prefs` (after clearing it).
   static void RestorePrefs(const InputRecording& recording, PrefsStore& prefs);
 
@@ -38,6 +41,8 @@ class InputPlayer {
  private:
   const InputRecording& recording_;
   size_t next_ = 0;
+  ReplayClock* clock_ = nullptr;
+  std::vector<size_t> frameStarts_;
   std::string diverged_;
 };
 

@@ -5,23 +5,6 @@
 #include "engine/ui/joystick.h"
 
 namespace engine {
-namespace {
-
-bool Answer(World& world, AdAnswer answer) {
-  AdMediation& ads = world.System<AdMediation>();
-  switch (answer) {
-    case AdAnswer::Watch:
-      return ads.WatchActiveAd();
-    case AdAnswer::Close:
-      return ads.CloseActiveAd();
-    case AdAnswer::Click:
-      return ads.ClickActiveAd();
-  }
-  return false;
-}
-
-}  // namespace
-
 void InputRecorder::TakeClockReads() {
   std::vector<double> reads = clock_.TakeReads();
   auto& into = recording_.frames.empty() ? recording_.preludeReads : recording_.frames.back().clockReads;
@@ -37,13 +20,7 @@ void InputRecorder::BeforeFrame(World& world) {
   frame.events = world.input().queued();
   for (const Joystick* stick : world.FindObjectsOfType<Joystick>())
     frame.joysticks.push_back(stick->directionOverride());
-  frame.adAnswers = std::exchange(pendingAnswers_, {});
-}
-
-bool InputRecorder::AnswerAd(World& world, AdAnswer answer) {
-  if (!Answer(world, answer)) return false;
-  pendingAnswers_.push_back(answer);
-  return true;
+  frame.adAnswers = world.System<AdMediation>().TakeOutsideAnswers();
 }
 
 InputRecording& InputRecorder::Finish() {

@@ -34,16 +34,18 @@ std::string Escape(const std::string& text) {
   return out.empty() ? "%" : out;  // a lone % is the empty text
 }
 
-char AnswerLetter(AdAnswer answer) {
-  switch (answer) {
-    case AdAnswer::Watch:
-      return 'w';
-    case AdAnswer::Close:
-      return 'c';
-    case AdAnswer::Click:
-      return 'k';
+std::string AnswerWords(const AdAnswer& answer) {
+  switch (answer.kind) {
+    case AdAnswer::Kind::Watch:
+      return "w";
+    case AdAnswer::Kind::Close:
+      return "c";
+    case AdAnswer::Kind::Click:
+      return "k";
+    case AdAnswer::Kind::BannerClick:
+      return "b " + Escape(answer.adUnitId);
   }
-  return 'w';
+  return "w";
 }
 
 char EventLetter(InputEvent::Kind kind) {
@@ -177,11 +179,14 @@ void ReadFrame(Words& w, FrameInputs& frame) {
   for (AdAnswer& answer : frame.adAnswers) {
     const std::string& letter = w.Next("advert answer");
     if (letter == "w") {
-      answer = AdAnswer::Watch;
+      answer.kind = AdAnswer::Kind::Watch;
     } else if (letter == "c") {
-      answer = AdAnswer::Close;
+      answer.kind = AdAnswer::Kind::Close;
     } else if (letter == "k") {
-      answer = AdAnswer::Click;
+      answer.kind = AdAnswer::Kind::Click;
+    } else if (letter == "b") {
+      answer.kind = AdAnswer::Kind::BannerClick;
+      answer.adUnitId = w.Text("banner ad unit");
     } else {
       w.Fail("unknown advert answer '" + letter + "'");
     }
@@ -196,6 +201,7 @@ void InputRecording::Write(std::ostream& out) const {
   out << "version " << Escape(version) << "\n";
   out << "seed " << seed << "\n";
   out << "content " << Escape(contentDigest) << "\n";
+  out << "settings " << Escape(settings) << "\n";
   for (const auto& [key, value] : prefs) {
     if (const int* i = std::get_if<int>(&value)) {
       out << "pref i " << Escape(key) << " " << *i << "\n";
@@ -232,8 +238,8 @@ void InputRecording::Write(std::ostream& out) const {
       }
     }
     out << " " << f.adAnswers.size();
-    for (AdAnswer answer : f.adAnswers)
-      out << " " << AnswerLetter(answer);
+    for (const AdAnswer& answer : f.adAnswers)
+      out << " " << AnswerWords(answer);
     out << "\n";
   }
   for (const std::string& line : tryLines)
@@ -280,6 +286,11 @@ InputRecording InputRecording::Parse(std::istream& in) {
   {
     Words w = header("content");
     recording.contentDigest = w.Text("content digest");
+    w.End();
+  }
+  {
+    Words w = header("settings");
+    recording.settings = w.Text("settings");
     w.End();
   }
   bool digestRead = false;

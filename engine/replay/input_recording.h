@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/math/math.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/services/ad_mediation.h"
 
 namespace engine {
 
@@ -27,8 +28,8 @@ class ReplayFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// An answer to the full-screen advert on screen.
-enum class AdAnswer { Watch, Close, Click };
+/// An answer to an advert given between frames.
+using AdAnswer = AdMediation::OutsideAnswer;
 
 struct FrameInputs {
   /// Clock readings from this frame's start to the next one's.
@@ -50,6 +51,8 @@ struct InputRecording {
   std::string version;
   uint64_t seed = 0;
   std::string contentDigest;
+  /// The command's switches that change the game, as the command writes them ("ads=off").
+  std::string settings;
   std::vector<std::pair<std::string, PrefsStore::Value>> prefs;
   /// Clock readings before the first frame (the world's making, the first scene's loading).
   std::vector<double> preludeReads;

@@ -1,8 +1,9 @@
-// ReplayClock: gives back recorded clock readings one after another (see RecordingClock). Asked more often
-// than the recording was, it repeats the last reading and counts the extra reads: the replay has left the
-// recorded game.
+// ReplayClock: gives back recorded clock readings one after another (see RecordingClock); the replay moves
+// it to each frame's first reading. Asked more often than the recording was, it repeats the last reading
+// and counts the extra reads: the replay has left the recorded game.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -20,6 +21,8 @@ class ReplayClock final : public Clock {
     return reads_.empty() ? 0 : reads_.back();
   }
   size_t readsLeft() const { return reads_.size() - next_; }
+  /// Goes on from reading `index` (a frame's first): readings the front end took between frames are skipped.
+  void JumpTo(size_t index) { next_ = std::min(index, reads_.size()); }
   size_t extraReads() const { return extraReads_; }
 
  private:

@@ -16,14 +16,18 @@ struct AdFormatSimulation {
   bool failDisplays = false;  ///< Every show of a ready advert fails with DisplayFailed.
   double minRevenue = 0.001;  ///< US dollars per impression, drawn uniformly. [Limit: 0 <= min <= max]
   double maxRevenue = 0.02;
+  /// Full-screen formats: a rewarded video's length, or how long an interstitial runs before it can be
+  /// closed. The window shows it; whoever answers decides what to do with it. [Limit: >= 0]
+  double playSeconds = 0;
 };
 
 /// What answers a full-screen advert when nobody else does (headless runs).
 enum class AdAutoAnswer : uint8_t { None, Watch, Close };
 
 struct AdSimulationSettings {
-  AdFormatSimulation interstitial{.loadSeconds = 1.0, .minRevenue = 0.002, .maxRevenue = 0.02};
-  AdFormatSimulation rewarded{.loadSeconds = 1.5, .minRevenue = 0.005, .maxRevenue = 0.02};
+  AdFormatSimulation interstitial{
+      .loadSeconds = 1.0, .minRevenue = 0.002, .maxRevenue = 0.02, .playSeconds = 3};
+  AdFormatSimulation rewarded{.loadSeconds = 1.5, .minRevenue = 0.005, .maxRevenue = 0.02, .playSeconds = 6};
   AdFormatSimulation banner{.loadSeconds = 0.5, .minRevenue = 0.00002, .maxRevenue = 0.0005};
 
   double initialiseSeconds = 0.5;   ///< From Initialise() to the initialised event. [Limit: >= 0]

@@ -80,6 +80,11 @@ struct ActiveFullScreenAd {
   AdInfo ad;
   double shownAtRealTime = 0;  ///< Seconds since the world started.
   uint64_t impression = 0;     ///< Counts impressions from 1, so one advert can be told from the next.
+  /// A rewarded video's length, an interstitial's seconds before it may be closed (from the settings).
+  double playSeconds = 0;
+
+  /// Real seconds since the world started at which the video has played to its end (or the close opens).
+  double endsAtRealTime() const { return shownAtRealTime + playSeconds; }
 };
 
 /// A banner as the window draws it.

@@ -17,7 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kDeviceIdFile = "device-id";
 constexpr size_t kMaxUrlLength = 2048;
 
 std::string LowerAscii(std::string_view text) {

@@ -27,6 +27,8 @@ BuiltInPlayer::BuiltInPlayer(Settings settings) : settings_(settings) {}
 
 void BuiltInPlayer::Tick(engine::World& world) {
   if (world.activeScene().handle() != sceneHandle_) EnterScene(world);
+  // An advert or the consent screen covers the game: it is answered before anything else is touched.
+  if (adverts_.Tick(world)) return;
   if (!hub_) return;  // the launch scene, or a scene without a try
   switch (phase_) {
     case Phase::Waiting:
@@ -229,6 +231,13 @@ void BuiltInPlayer::MoveOn(engine::World& world) {
   if (!hub_) return;
   // The scene's continue panel, when it has one, is pressed like a player would press it.
   for (TryEndPrompt* prompt : world.FindObjectsOfType<TryEndPrompt>()) {
+    if (prompt->bonusOffered()) {
+      // Coins for a video: taken, then the panel is looked at again once the advert is answered.
+      engine::UiDriver(world).Tap(*prompt->bonusButton);
+      phase_ = Phase::Ended;
+      endedAtRealTime_ = world.time().unscaledTime();
+      return;
+    }
     if (prompt->shown() && prompt->button) {
       engine::UiDriver(world).Tap(*prompt->button);
       return;

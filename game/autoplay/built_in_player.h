@@ -5,7 +5,8 @@
 // keeps out of the shooters' reach when its health is low, taps through the helicopter mini-game, and when
 // a try ends moves on as the finish flow would (next level after a win, the same level again after a loss),
 // through the scene's continue panel when it shows one.
-// It is deterministic: it draws no random numbers and decides from the world's state alone.
+// It is deterministic: it draws no random numbers of the game's and decides from the world's state alone;
+// adverts and the consent screen it answers first (AdvertAnswerer), by a rule drawn from the seed.
 //
 //   BuiltInPlayer player;
 //   player.onTryEnded = [](const TryReport& report) { ... };
@@ -18,6 +19,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/autoplay/advert_answerer.h"
 #include "game/autoplay/try_report.h"
 
 namespace engine {
@@ -92,6 +94,7 @@ class BuiltInPlayer {
   void Steer(engine::Vec2 direction);
 
   Settings settings_;
+  AdvertAnswerer adverts_;
   uint64_t sceneHandle_ = 0;
   Phase phase_ = Phase::Waiting;
   engine::Ref<Observer> hub_;

@@ -6,6 +6,7 @@
 
 #include "game/content/content_error.h"
 #include "game/content/content_reader.h"
+#include "game/content/publisher_content.h"
 
 #ifndef VELLIX_CONTENT_DIR
 #define VELLIX_CONTENT_DIR "content"
@@ -414,6 +415,7 @@ GameContent GameContent::Load(const std::filesystem::path& directory) {
       content.levels.push_back(ReadLevel(file, entry.sceneName, content.creature, content.enemyKinds));
     });
   }
+  content.publisher = PublisherContent::Load(directory);
   return content;
 }
 

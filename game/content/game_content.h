@@ -7,6 +7,7 @@
 //   enemies.json        the enemy kinds
 //   looks.json          how each enemy type, the wreck, the bullet and the creature look, part by part
 //   levels/<scene>.json one file per level scene of the queue
+//   publisher/          the publisher SDK's configuration and language table (PublisherContent)
 //
 // Load() throws a ContentError naming the file, the JSON path and what was expected, for anything wrong,
 // including references between files (a queue entry without a level file, a spawner of an unknown pool).
@@ -23,6 +24,7 @@
 #include "game/content/looks.h"
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
+#include "game/publisher_sdk/publisher_assets.h"
 #include "game/shared/creature_settings.h"
 #include "game/shared/economy_settings.h"
 
@@ -39,6 +41,7 @@ struct GameContent {
   Looks looks;
   CreatureSettings creature;
   EconomySettings economy;
+  Quorvel::Tessel::PublisherAssets publisher;
 
   static constexpr const char* kLooksFile = "looks.json";
 

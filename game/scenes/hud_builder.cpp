@@ -121,6 +121,10 @@ void BuildTryEndPrompt(engine::World& world, engine::Transform& canvas, Hud& hud
   Panel(buttonRect.gameObject(), {0.3f, 0.75f, 0.35f, 1}, "rounded");
   prompt.button = buttonRect.gameObject().AddComponent<engine::Button>();
   prompt.caption = Label(world, buttonRect.transform(), "", 66, TextAnchor::MiddleCenter);
+  auto& bonusRect = Element(world, "BonusButton", panel.transform(), {0.5f, 0.22f}, {760, 150}, {0, 0});
+  Panel(bonusRect.gameObject(), {0.25f, 0.5f, 0.85f, 1}, "rounded");
+  prompt.bonusButton = bonusRect.gameObject().AddComponent<engine::Button>();
+  prompt.bonusCaption = Label(world, bonusRect.transform(), "", 48, TextAnchor::MiddleCenter);
   prompt.panel = panel;
   hud.tryEndPrompt = prompt;
 }

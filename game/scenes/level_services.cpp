@@ -12,6 +12,7 @@
 #include "game/framework/input_manager.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
+#include "game/scenes/ad_services.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/shared/object_pooler.h"
 
@@ -26,6 +27,7 @@ LevelServices LevelServices::Build(engine::World& world, const LevelServicesOpti
   if (options.scenery) options.scenery(world);
   services.BuildPools(world, options);
   services.BuildCoinUi(world, options);
+  services.BuildAdverts(world, options);
   return services;
 }
 
@@ -58,6 +60,12 @@ void LevelServices::BuildPools(engine::World& world, const LevelServicesOptions&
   for (const engine::Template& source : options.pooled)
     objectPooler.pools.push_back(EnemyTemplates::PoolOf(source));
   pooler = objectPooler;
+}
+
+void LevelServices::BuildAdverts(engine::World& world, const LevelServicesOptions& options) {
+  // Adverts belong to a played level: a scene without a screen has no countdown to show nor a player to idle.
+  if (!options.hud) return;
+  AdServices::Build(world, hub->transform(), *hud.canvas, hud.joystick.get());
 }
 
 void LevelServices::BuildCoinUi(engine::World& world, const LevelServicesOptions& options) {

@@ -1,7 +1,8 @@
 // LevelServices: the services every level scene holds, built in one place for the game, its tests and its
 // benchmarks: the level's physics layers, the hub, delayed calls, drag input, the frame-rate lock, the
 // wallet, the level manager (with content), the object pooler with its "CoinUI" and "Bullet" pools, the
-// coin counter and the coin flight, and the play HUD (when asked). Scene builders call it first: the
+// coin counter and the coin flight, and the play HUD (when asked) with the level's advert services and
+// publisher reports (AdServices). Scene builders call it first: the
 // creature and the level manager look the hub up as soon as they are made.
 //
 //   LevelServicesOptions options;                       // a test or benchmark scene: the defaults
@@ -45,8 +46,9 @@ struct LevelServicesOptions {
   /// Counted eats that win the try; absent: the hub's own default. [Limit: >= 1]
   std::optional<int> enemyCountToWin;
   /// The play HUD on its canvas (joystick, counters, start button, tap mini-game, try-end prompt), the
-  /// coin counter among its elements. Without it the coin counter and the screen centre stand on a bare
-  /// holder that nothing draws, for scenes without a screen.
+  /// coin counter among its elements, and the advert services (the countdown goes on the HUD). Without it the
+  /// coin counter and the screen centre stand on a bare holder that nothing draws, for scenes without a
+  /// screen.
   bool hud = false;
   /// A pool for each, tagged with the template's name, after "CoinUI" and "Bullet".
   std::vector<engine::Template> pooled;
@@ -76,6 +78,7 @@ class LevelServices {
   void BuildServices(engine::World& world, const LevelServicesOptions& options);
   void BuildPools(engine::World& world, const LevelServicesOptions& options);
   void BuildCoinUi(engine::World& world, const LevelServicesOptions& options);
+  void BuildAdverts(engine::World& world, const LevelServicesOptions& options);
 };
 
 }  // namespace game

@@ -61,6 +61,69 @@ TEST_F(SimCommandTest, TheSameSeedPlaysTheSameGameAndProgressCarriesOver) {
   EXPECT_EQ(next.out.find("try 1: level 1 Park_01"), std::string::npos) << next.out;
 }
 
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+int Occurrences(const std::string& text, const std::string& fragment) {
+  int count = 0;
+  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1))
+    ++count;
+  return count;
+}
+
+TEST_F(SimCommandTest, TheServiceRecordsLandInTheDataDirectoryTheSameForTheSameSeed) {
+  SimCommand::Options options;
+  options.tries = 3;
+  options.seed = 4;
+  options.dataDir = Fresh("records-a");
+  ASSERT_EQ(Sim(options).status, 0);
+  const fs::path first = options.dataDir;
+  options.dataDir = Fresh("records-b");
+  ASSERT_EQ(Sim(options).status, 0);
+  for (const char* file : {"events.jsonl", "attribution.jsonl", "publisher_sessions.jsonl"}) {
+    const std::string text = FileText(first / file);
+    EXPECT_FALSE(text.empty()) << file;
+    EXPECT_EQ(text, FileText(options.dataDir / file)) << file;
+  }
+  const std::string sessions = FileText(first / "publisher_sessions.jsonl");
+  EXPECT_GE(Occurrences(sessions, "\"type\":\"game_started\""), 3);
+  EXPECT_GT(Occurrences(sessions, "\"type\":\"rewarded_show\""), 0) << "adverts are on by default";
+  EXPECT_GT(Occurrences(sessions, "\"type\":\"banner_show\""), 0);
+  EXPECT_NE(FileText(first / "attribution.jsonl").find("3_level_reached"), std::string::npos)
+      << "the third level won is a milestone";
+}
+
+TEST_F(SimCommandTest, WithTheAdsSwitchOffNoAdvertIsShown) {
+  SimCommand::Options options;
+  options.tries = 3;
+  options.adsOn = false;
+  options.dataDir = Fresh("ads-off");
+  Run run = Sim(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\nsummary: 3 tries"), std::string::npos) << run.out;
+  const std::string sessions = FileText(options.dataDir / "publisher_sessions.jsonl");
+  EXPECT_EQ(Occurrences(sessions, "_show\""), 0) << sessions;
+  EXPECT_GE(Occurrences(sessions, "\"type\":\"game_started\""), 3);
+}
+
+TEST_F(SimCommandTest, TheThreadCountChangesNothingThePlayerSees) {
+  SimCommand::Options options;
+  options.tries = 2;
+  std::string lines;
+  for (int threads : {1, 2, 4}) {
+    options.threads = threads;
+    options.dataDir = Fresh("threads-" + std::to_string(threads));
+    Run run = Sim(options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    if (lines.empty()) lines = run.out;
+    EXPECT_EQ(run.out, lines) << threads << " threads";
+  }
+}
+
 TEST_F(SimCommandTest, BadContentStopsBeforeAnyTryWithStatusTwo) {
   fs::path content = Fresh("content");
   fs::copy(game::GameContent::BuiltInDirectory(), content, fs::copy_options::recursive);
@@ -91,7 +154,8 @@ TEST_F(SimCommandTest, HostileContentEndsWithStatusTwoAndOneLine) {
       {"levels_queue.json", R"({"scenesLoadType": "Linear", "levels": [{"sceneName": "Park\u0000_01"}]})",
        "levels_queue.json: $.levels[0].sceneName: expected a scene name"},
       {"levels_queue.json", R"({"scenesLoadType": "Linear", "levels": [{"sceneName": "Nowhere"}]})",
-       "levels_queue.json: $.levels[0].sceneName: expected a scene with a level file (levels/Nowhere.json is "
+       "levels_queue.json: $.levels[0].sceneName: expected a scene with a level file (levels/Nowhere.json "
+       "is "
        "missing)"},
       {"levels/Park_01.json",
        R"({"sceneName": "Park_01", "enemyCountToWin": 1, "ground": {"size": [1e30, 1e30]},

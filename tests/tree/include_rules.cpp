@@ -55,8 +55,8 @@ int GameFolderRank(std::string_view gamePath) {
 }  // namespace
 
 const std::vector<std::string_view> IncludeRules::kGameFolderOrder{
-    "shared",  "framework", "economy", "creature", "ui/hud",
-    "enemies", "spawning",  "content", "scenes",   "autoplay",
+    "shared",  "framework", "publisher_sdk", "ads",     "economy", "creature", "ui/hud",
+    "enemies", "spawning",  "analytics",     "content", "scenes",  "autoplay",
 };
 
 std::string IncludeRules::Violation::Describe() const {

@@ -52,7 +52,7 @@ TEST_F(PlantedTree, AWrongIncludeIsReportedWithItsFileLineAndReason) {
   };
   const Case cases[] = {
       {"game/creature/tentacle.cpp", "game/scenes/level_scene.h",
-       "above its folder: creature may include shared, framework, economy, creature"},
+       "above its folder: creature may include shared, framework, publisher_sdk, ads, economy, creature"},
       {"engine/core/scene.cpp", "game/framework/observer.h", "engine may include only engine"},
       {"render/scene_renderer.cpp", "game/creature/health.h", "render may include only engine, render"},
       {"game/framework/hub.cpp", "render/window.h", "game may include only engine, game"},

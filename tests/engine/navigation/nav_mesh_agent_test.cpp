@@ -372,5 +372,19 @@ TEST_F(NavMeshAgentTest, TheCrowdGrowsWhenMoreAgentsComeThanItHoldsSlotsFor) {
     EXPECT_GT(agent->transform().position().x, 9.0f);
 }
 
+TEST_F(NavMeshAgentTest, AnAgentMovedByHandKeepsItsNewPlaceWhenTheCrowdGrowsThatFrame) {
+  CrowdSettings settings = navMesh.crowdSettings();
+  settings.initialCapacity = 1;
+  navMesh.SetCrowdSettings(settings);
+  NavMeshAgent& handedOut = MakeAgent(world, {-15, 0, -18});
+  test.Step();
+  // A pool hands one enemy out (moves it) and enables another, which needs a bigger crowd.
+  handedOut.transform().SetPosition({10, 0, 10});
+  MakeAgent(world, {-15, 0, 15});
+  test.Step();
+  EXPECT_TRUE(handedOut.isOnNavMesh());
+  EXPECT_LT(Distance2D(handedOut.transform().position(), {10, 0, 10}), 0.1f);
+}
+
 }  // namespace
 }  // namespace engine::testing

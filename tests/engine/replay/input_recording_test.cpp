@@ -15,6 +15,7 @@ InputRecording Sample() {
   r.version = "0.1.0";
   r.seed = 18446744073709551615ULL;
   r.contentDigest = "00ff00ff00ff00ff";
+  r.settings = "ads=off";
   r.prefs = {{"Coins", 42}, {"Volume", 0.1f}, {"Name", std::string("two words\n% and more")}, {"Empty", ""}};
   r.preludeReads = {0.0, 1e-300};
   FrameInputs frame;
@@ -28,7 +29,10 @@ InputRecording Sample() {
                   {InputEvent::Kind::KeyDown, {0, 0}, 0, Key::Escape},
                   {InputEvent::Kind::KeyUp, {0, 0}, 0, Key::Left}};
   frame.joysticks = {Vec2(0.3f, -1.0f), std::nullopt};
-  frame.adAnswers = {AdAnswer::Watch, AdAnswer::Close, AdAnswer::Click};
+  frame.adAnswers = {{AdAnswer::Kind::Watch, ""},
+                     {AdAnswer::Kind::Close, ""},
+                     {AdAnswer::Kind::Click, ""},
+                     {AdAnswer::Kind::BannerClick, "banner unit"}};
   r.frames = {frame, FrameInputs{{}, 1, 1, 1, {}, {}, {}}};
   r.tryLines = {"try 1: level 1 Park_01 won, eaten 12/12"};
   r.worldDigest = "0123456789abcdef";
@@ -48,6 +52,7 @@ TEST(InputRecording, WhatIsWrittenReadsBackExactly) {
   EXPECT_EQ(read.version, written.version);
   EXPECT_EQ(read.seed, written.seed);
   EXPECT_EQ(read.contentDigest, written.contentDigest);
+  EXPECT_EQ(read.settings, written.settings);
   EXPECT_EQ(read.prefs, written.prefs);
   EXPECT_EQ(read.preludeReads, written.preludeReads);
   ASSERT_EQ(read.frames.size(), 2u);
@@ -87,15 +92,17 @@ TEST(InputRecording, DamagedFilesAreRefusedNamingTheLine) {
       {"another file", "GIF89a\n", "line 1: not a replay file"},
       {"a later format", replaced("vellix-replay 1", "vellix-replay 2"), "line 1: a replay format"},
       {"no end", good.substr(0, good.rfind("end ")), "ends early"},
-      {"cut inside a frame", good.substr(0, frameLine + 12), "line 10: bad time scale"},
+      {"cut inside a frame", good.substr(0, frameLine + 12), "line 11: bad time scale"},
       {"wrong frame count", replaced("\nend 2", "\nend 3"), "frame count does not match"},
       {"after the end", good + "f 1 1 0x1p+0 0 0 0 0\n", "text after the end"},
-      {"not a number", replaced("f 540", "f abc"), "line 10: bad screen width 'abc'"},
+      {"not a number", replaced("f 540", "f abc"), "line 11: bad screen width 'abc'"},
       {"a huge count", replaced("0x1p+0 0 0 0 0", "0x1p+0 99999999999 0 0 0"), "bad clock reading count"},
       {"not finite", replaced("0x1p+0 0 0 0 0", "0x1p+0 1 inf 0 0 0"), "bad clock reading 'inf'"},
       {"unknown event", replaced(" K 9", " X 9"), "unknown event kind 'X'"},
       {"key out of range", replaced(" K 9", " K 11"), "bad key '11'"},
       {"unknown answer", replaced(" w c k", " w c z"), "unknown advert answer 'z'"},
+      {"banner without its unit", good.substr(0, good.find("banner%20unit")) + "\n",
+       "ends before its banner ad unit"},
       {"bad escape", replaced("two%20words", "two%2"), "bad escape"},
       {"frames before the prelude", replaced("prelude", "f 1 1 0x1p+0 0 0 0 0\nprelude"),
        "unexpected 'f' here"},

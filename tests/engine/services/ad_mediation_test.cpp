@@ -232,6 +232,22 @@ TEST_F(AdMediationTest, AHiddenHandlerCanLoadAndShowTheNext) {
   EXPECT_EQ(ads.activeFullScreenAd()->impression, 2u);
 }
 
+TEST_F(AdMediationTest, AnAdvertOnScreenCarriesHowLongItPlaysForWhoeverAnswersIt) {
+  ads.settings().rewarded.playSeconds = 6;
+  ads.settings().interstitial.playSeconds = -1;  // below its limit: no wait at all
+  Initialise();
+  LoadFullScreen();
+  test.StepSeconds(2);
+  ads.ShowRewarded(kRewarded);
+  const ActiveFullScreenAd* video = ads.activeFullScreenAd();
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->playSeconds, 6);
+  EXPECT_NEAR(video->endsAtRealTime(), test.world().time().realtimeSinceStartup() + 6, 1e-9);
+  ads.CloseActiveAd();
+  ads.ShowInterstitial(kInter);
+  EXPECT_EQ(ads.activeFullScreenAd()->playSeconds, 0);
+}
+
 TEST_F(AdMediationTest, AnAnswerGivenWhileDisplayingWaitsUntilRevenueIsPaid) {
   Initialise();
   LoadFullScreen();

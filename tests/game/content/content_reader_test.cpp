@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "content/content_error_of.h"
 #include "game/content/content_error.h"
 
 namespace game {
 namespace {
+
+using game::testing::ErrorOf;
 
 const char* kLevel = R"({
   "name": "Harbour",
@@ -19,15 +20,6 @@ const char* kLevel = R"({
 })";
 
 constexpr Limit kAny{-1000, 1000};
-
-std::string ErrorOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const ContentError& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 TEST(ContentReader, ReadsCheckedValuesWithDefaults) {
   ContentReader level = ContentReader::FromText(kLevel, "levels/harbour.json");

@@ -93,6 +93,12 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
          "--ads", [&result](const std::string& value) { result.sim.adsOn = value == "on"; },
          "The game's adverts: on (default) or off (no interstitials; rewards without videos)")
       ->check(CLI::IsMember({"on", "off"}));
+  sim->add_option_function<std::string>(
+         "--spend", [&result](const std::string& value) { result.sim.spend = *game::SpendRuleNamed(value); },
+         "How the built-in player spends its coins between tries: none, greedy (the cheapest upgrade it "
+         "can pay, again and again) or balanced (default: the four upgrades within one level of each "
+         "other, one rewarded upgrade per visit, now and then a skin)")
+      ->check(CLI::IsMember({"none", "greedy", "balanced"}));
   std::string simRecord, simReplay;
   CLI::Option* simRecordOption =
       sim->add_option("--record", simRecord,

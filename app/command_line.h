@@ -9,6 +9,8 @@
 #include <string>
 #include <variant>
 
+#include "game/autoplay/upgrade_shopper.h"
+
 namespace app {
 
 /// Options of `vellix sim`.
@@ -19,6 +21,8 @@ struct SimArguments {
   int levels = 0;
   /// `--ads on|off`: the game's advert switch (off: no interstitials, rewards without videos).
   bool adsOn = true;
+  /// `--spend none|greedy|balanced`: how the built-in player spends its coins between tries.
+  game::SpendRule spend = game::SpendRule::Balanced;
   /// Game seconds the whole run may take.
   double maxGameSeconds = kDefaultMaxGameSeconds;
   /// Game seconds one try may take before the run stops as stalled.
@@ -40,7 +44,7 @@ struct BalanceArguments {
   int tries = 60;
   /// 0: one per core.
   int jobs = 0;
-  std::string spend = "none";
+  std::string spend = "balanced";
   std::filesystem::path out = "balance-report";
 };
 

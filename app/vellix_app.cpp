@@ -39,6 +39,7 @@ int RunSim(const CommandLine& commandLine, const std::filesystem::path& dataDir)
   options.tries = commandLine.sim.tries;
   options.levels = commandLine.sim.levels;
   options.adsOn = commandLine.sim.adsOn;
+  options.spend = commandLine.sim.spend;
   options.maxGameSeconds = commandLine.sim.maxGameSeconds;
   options.maxTrySeconds = commandLine.sim.maxTrySeconds;
   options.record = commandLine.sim.record;

@@ -45,7 +45,8 @@ int BalanceCommand::JobsFor(int jobs, int players) {
 }
 
 int BalanceCommand::Run(const Options& options, std::ostream& out, std::ostream& err) {
-  if (options.spend != "none" && options.spend != "greedy" && options.spend != "balanced") {
+  const std::optional<game::SpendRule> spend = game::SpendRuleNamed(options.spend);
+  if (!spend) {
     err << "vellix balance: --spend takes none, greedy or balanced, not '" << options.spend << "'\n";
     return kBadInput;
   }
@@ -75,7 +76,7 @@ int BalanceCommand::Run(const Options& options, std::ostream& out, std::ostream&
         const std::filesystem::path dir = PlayerDir(options.outDir, index);
         std::filesystem::remove_all(dir);
         return BalancePlayer::Play(
-            {PlayerSeed(options.seed, index), dir, options.tries, options.maxTrySeconds}, content);
+            {PlayerSeed(options.seed, index), dir, options.tries, options.maxTrySeconds, *spend}, content);
       },
       [&](int index) { return PlayerSeed(options.seed, index); },
       [&](int done) {

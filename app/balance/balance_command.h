@@ -27,7 +27,7 @@ class BalanceCommand {
     /// Players played at once; 0: one per core. More than `players` plays them all at once.
     int jobs = 0;
     /// How the players spend their coins: "none", "greedy" or "balanced".
-    std::string spend = "none";
+    std::string spend = "balanced";
     /// Empty: the built-in content.
     std::filesystem::path contentDir;
     std::filesystem::path outDir = "balance-report";

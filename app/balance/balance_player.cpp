@@ -96,7 +96,9 @@ PlayerRun BalancePlayer::Play(const Options& options, std::shared_ptr<const game
       world.System<engine::NavMesh>().SetWorkerThreads(1);
       GameSetup::Prepare(world, content, options.dataDir);
       world.LoadSceneNow(GameSetup::LaunchScene());
-      game::BuiltInPlayer player;
+      game::BuiltInPlayer::Settings playing;
+      playing.spend = options.spend;
+      game::BuiltInPlayer player(playing);
       double tryStart = 0;
       bool startCoinsRead = false;
       player.onTryEnded = [&](const game::TryReport& report) {

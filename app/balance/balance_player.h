@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/autoplay/try_report.h"
+#include "game/autoplay/upgrade_shopper.h"
 
 namespace game {
 struct GameContent;
@@ -46,6 +47,8 @@ class BalancePlayer {
     int tries = 60;
     /// Game seconds one try may take (its start and the move on from the try before included). [Limit: > 0]
     double maxTrySeconds = 600;
+    /// How the player spends its coins between tries.
+    game::SpendRule spend = game::SpendRule::Balanced;
   };
 
   static PlayerRun Play(const Options& options, std::shared_ptr<const game::GameContent> content);

@@ -19,6 +19,7 @@
 #include "game/autoplay/built_in_player.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
+#include "game/shared/upgrade_type.h"
 
 namespace app {
 namespace {
@@ -27,13 +28,23 @@ constexpr double kFrameTime = 1.0 / 60.0;
 // After the last try the player still moves on, so the saved progress points past it.
 constexpr int kFramesAfterDone = 240;
 
+// " HP 2 EatTime 1 Count 1 Size 0"
+std::string UpgradeLevels(const game::TryReport& r) {
+  std::string levels;
+  for (size_t i = 0; i < r.upgrades.size(); ++i)
+    levels += " " + std::string(game::ToString(static_cast<game::UpgradeType>(i))) + " " +
+              std::to_string(r.upgrades[i]);
+  return levels;
+}
+
 }  // namespace
 
 std::string SimCommand::TryLine(const game::TryReport& r) {
   return "try " + std::to_string(r.tryNumber) + ": level " + std::to_string(r.displayLevel) + " " +
          r.sceneName + " " + (r.won ? "won" : "lost") + ", eaten " + std::to_string(r.eaten) + "/" +
          std::to_string(r.quota) + ", coins " + std::to_string(r.coins) + ", health " +
-         std::to_string(r.healthLeft) + ", time " + FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer;
+         std::to_string(r.healthLeft) + ", time " + FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer +
+         ", upgrades" + UpgradeLevels(r);
 }
 
 namespace {
@@ -140,7 +151,9 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
     GameSetup::Prepare(world, content, options.dataDir);
     world.LoadSceneNow(GameSetup::LaunchScene());
 
-    game::BuiltInPlayer player;
+    game::BuiltInPlayer::Settings playing;
+    playing.spend = options.spend;
+    game::BuiltInPlayer player(playing);
     auto tryWallStart = std::chrono::steady_clock::now();
     double tryGameStart = 0;
     player.onTryEnded = [&](const game::TryReport& report) {

@@ -19,6 +19,7 @@
 
 #include "app/command_line.h"
 #include "game/autoplay/try_report.h"
+#include "game/autoplay/upgrade_shopper.h"
 
 namespace app {
 
@@ -35,6 +36,8 @@ class SimCommand {
     int levels = 0;
     /// The game's advert switch (AdsSwitch).
     bool adsOn = true;
+    /// How the built-in player spends its coins between tries.
+    game::SpendRule spend = game::SpendRule::Balanced;
     /// Game seconds the whole run may take. [Limit: > 0]
     double maxGameSeconds = SimArguments::kDefaultMaxGameSeconds;
     /// Game seconds one try may take, its start and the move on from the try before included. [Limit: > 0]

@@ -281,7 +281,9 @@ void Crowd::Update(float dt, WorkerPool* pool) {
       if (!m.used) continue;
       const float* p = agentOf(slot).npos;
       Vec2 at{p[0], p[2]};
-      if (layout_.bounds(m.region).DistanceTo(at) > slack) HandOver(slot, layout_.Find(at));
+      // A region the last cut no longer uses hands all its agents over.
+      bool regionInUse = m.region < layout_.count();
+      if (!regionInUse || layout_.bounds(m.region).DistanceTo(at) > slack) HandOver(slot, layout_.Find(at));
     }
     ghosts_ = 0;
     for (int slot = 0; slot < capacity_; ++slot) {
@@ -291,7 +293,7 @@ void Crowd::Update(float dt, WorkerPool* pool) {
   }
   lastUpkeepMilliseconds_ = ThreadMilliseconds() - upkeepStart;
   auto detour = std::chrono::steady_clock::now();
-  regionMilliseconds_.resize(regions_.size());
+  regionMilliseconds_.assign(regions_.size(), 0.0);
   // Each region's own processor time, written by whichever thread runs it: unlike the clock on the
   // wall, it leaves out the time the thread waited for a processor.
   auto step = [this, dt](int region) {
@@ -299,10 +301,12 @@ void Crowd::Update(float dt, WorkerPool* pool) {
     regions_[static_cast<size_t>(region)]->crowd->update(dt, nullptr);
     regionMilliseconds_[static_cast<size_t>(region)] = ThreadMilliseconds() - begin;
   };
-  if (pool) {
-    pool->Run(regions(), step);
+  // Regions the last cut does not use hold no agent and no ghost.
+  int inUse = layout_.count();
+  if (pool && inUse > 1) {
+    pool->Run(inUse, step);
   } else {
-    for (int region = 0; region < regions(); ++region)
+    for (int region = 0; region < inUse; ++region)
       step(region);
   }
   lastUpdateMilliseconds_ =
@@ -409,7 +413,9 @@ void Crowd::Recut() {
     const float* p = agentOf(slot).npos;
     points.push_back({p[0], p[2]});
   }
-  layout_ = RegionLayout(std::move(points), regions());
+  int wanted = (static_cast<int>(points.size()) + settings_.agentsPerRegion - 1) /
+               std::max(settings_.agentsPerRegion, 1);
+  layout_ = RegionLayout(std::move(points), std::clamp(wanted, 1, regions()));
   sinceRecut_ = 0;
   recutDue_ = false;
 }
@@ -443,7 +449,8 @@ void Crowd::UpdateGhosts(int slot) {
   bool walking = self.state == DT_CROWDAGENT_STATE_WALKING;
   for (int region = 0; region < regions(); ++region) {
     if (region == m.region) continue;
-    bool near = walking && layout_.bounds(region).DistanceTo(at) <= settings_.regionBorderMargin;
+    bool near = walking && region < layout_.count() &&
+                layout_.bounds(region).DistanceTo(at) <= settings_.regionBorderMargin;
     if (!near) {
       DropGhost(m, region);
       continue;
@@ -476,7 +483,7 @@ void Crowd::DropGhost(Member& m, int region) {
 void Crowd::PassTopologyTurn() {
   if (!settings_.optimizeTopology) return;
   int previous = topologyTurn_;
-  topologyTurn_ = (topologyTurn_ + 1) % regions();
+  topologyTurn_ = (topologyTurn_ + 1) % layout_.count();
   for (int region : {previous, topologyTurn_}) {
     Region& r = *regions_[static_cast<size_t>(region)];
     for (size_t index = 0; index < r.owners.size(); ++index) {

@@ -74,6 +74,10 @@ struct CrowdSettings {
   /// updated side by side on the navigation's worker threads (see NavMesh::SetWorkerThreads). More
   /// regions cost more ghosts and hand-overs; 1 is a single crowd. [Limit: 1..16]
   int regions = 4;
+  /// Regions in use: one for every this many agents, at most `regions`. A small crowd stays one Detour
+  /// crowd on the calling thread: below a few dozen agents, ghosts, hand-overs and waking the worker
+  /// threads cost more than the regions save. [Limit: >= 1]
+  int agentsPerRegion = 64;
   /// Regions are cut again at the agents' median positions this often, in seconds. [Limit: > 0]
   float regionRecutInterval = 0.5f;
   /// Agents this close to a region are mirrored into it as ghosts, so that its agents avoid and push

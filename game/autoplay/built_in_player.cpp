@@ -11,6 +11,7 @@
 #include "game/creature/player_movement.h"
 #include "game/creature/tentacle_target.h"
 #include "game/economy/player_wallet.h"
+#include "game/economy/upgrades/game_constants.h"
 #include "game/enemies/enemy_car.h"
 #include "game/enemies/enemy_melee.h"
 #include "game/enemies/enemy_shooting.h"
@@ -23,7 +24,7 @@
 namespace game {
 
 BuiltInPlayer::BuiltInPlayer() : BuiltInPlayer(Settings{}) {}
-BuiltInPlayer::BuiltInPlayer(Settings settings) : settings_(settings) {}
+BuiltInPlayer::BuiltInPlayer(Settings settings) : settings_(settings), shopper_(settings.spend) {}
 
 void BuiltInPlayer::Tick(engine::World& world) {
   if (world.activeScene().handle() != sceneHandle_) EnterScene(world);
@@ -35,7 +36,7 @@ void BuiltInPlayer::Tick(engine::World& world) {
       if (hub_->IsGameLaunched) {
         phase_ = Phase::Playing;
         tryStartGameTime_ = world.time().time();
-      } else {
+      } else if (!shopper_.Tick(world)) {
         PressStart(world);
       }
       break;
@@ -60,6 +61,7 @@ void BuiltInPlayer::Tick(engine::World& world) {
 void BuiltInPlayer::EnterScene(engine::World& world) {
   sceneHandle_ = world.activeScene().handle();
   phase_ = Phase::Waiting;
+  shopper_.EnterScene();
   targets_.clear();
   threats_.clear();
   tapMiniGame_ = nullptr;

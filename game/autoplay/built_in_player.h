@@ -1,6 +1,7 @@
 // The built-in player: plays the game by itself, headless or in the window. Each frame, before the world
 // runs, it looks at the scene and acts only through what a person could use: it presses the start button
-// through the UI (the real click path), steers the on-screen joystick toward the nearest grabbable target
+// through the UI (the real click path) once it has spent its coins on the pre-play screen by its rule
+// (UpgradeShopper), steers the on-screen joystick toward the nearest grabbable target
 // (stopping where the tentacles reach it, and backing off to come again when they cannot take it),
 // keeps out of the shooters' reach when its health is low, taps through the helicopter mini-game, and when
 // a try ends moves on as the finish flow would (next level after a win, the same level again after a loss),
@@ -21,6 +22,7 @@
 #include "engine/math/math.h"
 #include "game/autoplay/advert_answerer.h"
 #include "game/autoplay/try_report.h"
+#include "game/autoplay/upgrade_shopper.h"
 
 namespace engine {
 class Component;
@@ -64,6 +66,8 @@ class BuiltInPlayer {
     float huntAttackersWithin = 8.0f;
     /// How close a melee fighter has to come to strike, for the cautious player.
     float meleeRange = 2.0f;
+    /// How the coins are spent on the pre-play screen before the start button is pressed.
+    SpendRule spend = SpendRule::Balanced;
   };
 
   BuiltInPlayer();
@@ -95,6 +99,7 @@ class BuiltInPlayer {
 
   Settings settings_;
   AdvertAnswerer adverts_;
+  UpgradeShopper shopper_;
   uint64_t sceneHandle_ = 0;
   Phase phase_ = Phase::Waiting;
   engine::Ref<Observer> hub_;

@@ -1,6 +1,7 @@
 // What happened in one try, as the built-in player saw it end.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace game {
@@ -19,6 +20,8 @@ struct TryReport {
   /// Scaled game seconds from the start button to the end of the try.
   double gameSeconds = 0;
   std::string killer = "none";
+  /// The upgrade levels the try was played with, by UpgradeType number (HP, EatTime, Count, Size).
+  std::array<int, 4> upgrades{};
 };
 
 }  // namespace game

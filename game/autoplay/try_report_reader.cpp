@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "game/creature/health.h"
 #include "game/economy/player_wallet.h"
+#include "game/economy/upgrades/game_constants.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
 
@@ -26,6 +27,10 @@ TryReport TryReportReader::Read(engine::World& world, const Observer* hub, const
   report.healthLeft = health ? std::max(0, health->CurrentHealth()) : 0;
   report.gameSeconds = world.time().time() - tryStart;
   report.killer = hub ? hub->EnemyKiller : "none";
+  if (auto* constants = world.FindObjectOfType<GameConstants>()) {
+    for (size_t i = 0; i < report.upgrades.size(); ++i)
+      report.upgrades[i] = constants->GetUpgradeLevelOf(static_cast<UpgradeType>(i));
+  }
   return report;
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/content/content_error.h"
 #include "game/content/content_reader.h"
+#include "game/content/progression_content.h"
 #include "game/content/publisher_content.h"
 
 #ifndef VELLIX_CONTENT_DIR
@@ -410,6 +411,12 @@ GameContent GameContent::Load(const std::filesystem::path& directory) {
   ContentReader::ReadFile(directory, "levels_queue.json", [&](const ContentReader& file) {
     content.queue = ReadQueue(file, directory, content);
   });
+  ContentReader::ReadFile(
+      directory, std::string(ProgressionContent::kUpgradesFile),
+      [&](const ContentReader& file) { content.upgrades = ProgressionContent::ReadUpgrades(file); });
+  ContentReader::ReadFile(
+      directory, std::string(ProgressionContent::kSkinsFile),
+      [&](const ContentReader& file) { content.skins = ProgressionContent::ReadSkins(file); });
   for (const PlayableLevel& entry : content.queue->levels) {
     ContentReader::ReadFile(directory, LevelFile(entry.sceneName), [&](const ContentReader& file) {
       content.levels.push_back(ReadLevel(file, entry.sceneName, content.creature, content.enemyKinds));

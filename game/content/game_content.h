@@ -7,6 +7,7 @@
 //   enemies.json        the enemy kinds
 //   looks.json          how each enemy type, the wreck, the bullet and the creature look, part by part
 //   levels/<scene>.json one file per level scene of the queue
+//   upgrades.json, skins.json  the price tables of the upgrades and the skin shop
 //   publisher/          the publisher SDK's configuration and language table (PublisherContent)
 //
 // Load() throws a ContentError naming the file, the JSON path and what was expected, for anything wrong,
@@ -27,6 +28,8 @@
 #include "game/publisher_sdk/publisher_assets.h"
 #include "game/shared/creature_settings.h"
 #include "game/shared/economy_settings.h"
+#include "game/shared/progression_data.h"
+#include "game/shared/skin_progression.h"
 
 namespace game {
 
@@ -41,6 +44,9 @@ struct GameContent {
   Looks looks;
   CreatureSettings creature;
   EconomySettings economy;
+  /// The upgrade tracks' price tables (upgrades.json) and the skin shop's table (skins.json).
+  ProgressionData upgrades;
+  SkinProgression skins;
   Quorvel::Tessel::PublisherAssets publisher;
 
   static constexpr const char* kLooksFile = "looks.json";

@@ -9,6 +9,7 @@
 #include "game/creature/skin.h"
 #include "game/framework/observer.h"
 #include "game/framework/player_prefs_property.h"
+#include "game/shared/skin_unlocks.h"
 
 namespace game {
 
@@ -19,7 +20,17 @@ PlayerPrefsProperty<int> LastSelectedSkin() {
 }  // namespace
 
 void PlayerSkinChanger::Awake() {
-  SelectSkin(static_cast<SkinType>(LastSelectedSkin().Value()));
+  SelectSkin(StoredLook());
+}
+
+SkinType PlayerSkinChanger::StoredLook() const {
+  int stored = LastSelectedSkin().Value();
+  auto type = static_cast<SkinType>(stored);
+  bool listed = stored >= 0 && stored < static_cast<int>(skins.size()) && stored < kSkinTypeCount;
+  if (listed && (type == SkinType::Default || SkinUnlocks::IsUnlocked(type))) return type;
+  engine::Log::Warning("creature: the stored skin number " + std::to_string(stored) +
+                       " is not a look the player owns; wearing Default");
+  return SkinType::Default;
 }
 
 void PlayerSkinChanger::Start() {

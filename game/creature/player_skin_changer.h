@@ -4,7 +4,8 @@
 //   changer.SelectSkin(SkinType::Pink);     // logs "Select skin, name: Pink"
 //   Transform* head = changer.CurrentSkin().HeadTransform();
 //
-// A stored number outside the list wears the nearest look and stays stored until the next selection.
+// A stored number that names no look of the list, or a look the player does not own (SkinUnlocks), wears
+// Default instead (with a warning) and is replaced by 0 in the store. SelectSkin itself wears any look.
 #pragma once
 
 #include <vector>
@@ -36,6 +37,9 @@ class PlayerSkinChanger : public engine::Component {
   void Start() override;
 
  private:
+  /// The stored look when the player owns it, else Default.
+  SkinType StoredLook() const;
+
   engine::Ref<Skin> currentSkin;
 };
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string>
+
+#include "engine/log/log.h"
 
 namespace game::Templates {
 namespace {
@@ -16,6 +19,13 @@ int Saturate(int64_t value) {
 }  // namespace
 
 void PlayerWallet::Awake() {
+  // A negative stored amount (an edited or damaged store) would show and could never be spent down.
+  for (auto& [type, currency] : Currencies()) {
+    if (currency.Current.Value() >= 0) continue;
+    engine::Log::Warning("wallet: the stored " + type + " amount " +
+                         std::to_string(currency.Current.Value()) + " is below 0; it reads as 0");
+    currency.Current.SetValue(0);
+  }
   if (!OnCurrencyChanged.empty()) OnCurrencyChanged.Raise();
 }
 

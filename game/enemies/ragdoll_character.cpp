@@ -37,7 +37,8 @@ void RagdollCharacter::SetLimbsKinematic(bool kinematic) {
 }
 
 void RagdollCharacter::SetAnimatorEnabled(bool enabled) {
-  if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(enabled);
+  // The controller of the look worn: on this object, or on the active look below it.
+  if (auto* animator = gameObject().GetComponentInChildren<engine::Animator>()) animator->SetEnabled(enabled);
 }
 
 }  // namespace game

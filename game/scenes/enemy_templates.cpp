@@ -35,6 +35,7 @@
 #include "game/enemies/helicopter_enemy.h"
 #include "game/enemies/ragdoll_activator.h"
 #include "game/enemies/ragdoll_character.h"
+#include "game/enemies/random_skin_activator.h"
 #include "game/enemies/rb_activator.h"
 #include "game/enemies/rotate.h"
 #include "game/enemies/weapon_recoil.h"
@@ -60,6 +61,8 @@ constexpr float kPersonRadius = 0.35f;
 constexpr float kMuzzleGap = 0.05f;
 /// The ladder's top hangs this far under the helicopter's flight height.
 constexpr float kLadderTopGap = 1.5f;
+/// The shirts civilians wear, one look per shirt, drawn over the body.
+const Color kCivilianShirts[] = {{0.9f, 0.3f, 0.25f, 1}, {0.25f, 0.45f, 0.9f, 1}, {0.95f, 0.85f, 0.3f, 1}};
 
 /// Every object of the tree that carries a collider goes on `layer`.
 void PutCollidersOnLayer(GameObject& object, int layer) {
@@ -255,7 +258,20 @@ engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings, cons
     civilian.chaoticMovement = settings.chaoticMovement;
     civilian.agent = Walker(root, settings.speed, 0.4f);
     civilian.tentacleTarget = Person(root, looks.person, settings.name, settings.color);
-    civilian.SetAnimator(&Controller(root, {EnemyAnimatorParams::kMoving}));
+    // Several looks, one worn at a time: a shirt of its own colour and the controller that drives it.
+    auto& wardrobe = root.AddComponent<RandomSkinActivator>();
+    wardrobe.enemyRunaway = civilian;
+    for (size_t i = 0; i < std::size(kCivilianShirts); ++i) {
+      PartLook shirt;
+      shirt.size = Vec3(0.74f, 0.5f, 0.5f);
+      shirt.offset = Vec3(0, kPersonHeight * 0.55f, 0);
+      shirt.color = kCivilianShirts[i];
+      GameObject& look = Part(root, "Look" + std::to_string(i), Vec3(0));
+      Draw(look, shirt, settings.name + "Shirt" + std::to_string(i));
+      Controller(look, {EnemyAnimatorParams::kMoving});
+      wardrobe.skins.emplace_back(look);
+    }
+    civilian.SetAnimator(wardrobe.skins.front()->GetComponent<engine::Animator>());
     civilian.movementTarget = Part(root, "FleePoint", Vec3(0)).transform();
     if (!settings.ragdoll) return;
     auto& ragdoll = root.AddComponent<RagdollCharacter>();

@@ -10,6 +10,7 @@
 #include "game/economy/currency_viewer.h"
 #include "game/framework/start_on_click.h"
 #include "game/scenes/try_end_prompt.h"
+#include "game/scenes/ui_parts.h"
 #include "game/ui/hud/enemies_left_view.h"
 #include "game/ui/hud/tap_mini_game.h"
 
@@ -25,34 +26,19 @@ using engine::Vec2;
 // Canvas units: the HUD is authored for a 1080 x 1920 portrait screen.
 constexpr Vec2 kReferenceResolution{1080, 1920};
 
+// The layout pieces every screen shares, by their short names.
 RectTransform& Element(engine::World& world, const std::string& name, engine::Transform& parent, Vec2 anchor,
                        Vec2 size, Vec2 position) {
-  auto& rect = world.CreateObject(name, &parent).AddComponent<RectTransform>();
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return rect;
+  return UiParts::Element(world, name, parent, anchor, size, position);
 }
 
 engine::Image& Panel(GameObject& object, Color color, const std::string& sprite = "") {
-  auto& image = object.AddComponent<engine::Image>();
-  image.SetColor(color);
-  if (!sprite.empty()) image.SetSprite(sprite);
-  return image;
+  return UiParts::Panel(object, color, sprite);
 }
 
 engine::Text& Label(engine::World& world, engine::Transform& parent, const std::string& text, int size,
                     TextAnchor alignment, Color color = Color::White()) {
-  GameObject& object = world.CreateObject("Label", &parent);
-  object.AddComponent<RectTransform>().StretchToParent();
-  auto& label = object.AddComponent<engine::Text>();
-  label.SetText(text);
-  label.SetFontSize(size);
-  label.SetAlignment(alignment);
-  label.SetBold(true);
-  label.SetColor(color);
-  return label;
+  return UiParts::Label(world, parent, text, size, alignment, color);
 }
 
 void BuildJoystick(engine::World& world, engine::Transform& canvas, Hud& hud) {

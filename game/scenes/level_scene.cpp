@@ -16,6 +16,7 @@
 #include "game/scenes/helicopter_detector_rig.h"
 #include "game/scenes/level_bounds.h"
 #include "game/scenes/level_services.h"
+#include "game/scenes/upgrade_screen.h"
 #include "game/spawning/enemy_spawner.h"
 #include "game/spawning/spawners_manager.h"
 #include "game/spawning/start_spawner.h"
@@ -76,12 +77,13 @@ void BuildGround(engine::World& world, const LevelContent& level) {
   }
 }
 
-void BuildHider(engine::World& world, const Hud& hud, const CreatureRig& rig) {
+UIElementsHider& BuildHider(engine::World& world, const Hud& hud, const CreatureRig& rig) {
   auto& hider = world.CreateObject("UIElementsHider").AddComponent<UIElementsHider>();
   hider.healthView = rig.healthView ? &rig.healthView->gameObject() : nullptr;
   hider.enemiesView = hud.enemiesView;
   hider.startButton = hud.startButton;
   hider.joystick = hud.joystick ? &hud.joystick->gameObject() : nullptr;
+  return hider;
 }
 
 // Start spawners and enemy spawners take their pool and placement alike.
@@ -154,7 +156,7 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
   const Hud& hud = services.hud;
   CreatureRig rig =
       CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get(), content.looks.creature);
-  BuildHider(world, hud, rig);
+  UpgradeScreen::Build(world, content.upgrades, content.skins, hud, rig, BuildHider(world, hud, rig));
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
   bounds.held = rig.root->transform();
   bounds.halfSize = level.groundSize * 0.5f;

@@ -12,6 +12,9 @@ enum class SkinType {
   Monster = 3,
 };
 
+/// How many looks there are: one slot each in the skin shop.
+inline constexpr int kSkinTypeCount = 4;
+
 /// The value's name ("Pink"); "Unknown" for a number that names no look.
 constexpr std::string_view ToString(SkinType type) {
   switch (type) {

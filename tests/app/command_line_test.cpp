@@ -61,7 +61,7 @@ TEST(CommandLine, HelpExplainsAndBadInputFails) {
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
 
   for (std::vector<const char*> bad :
-       {std::vector<const char*>{"fly"}, {"--seed", "many"}, {"--speed", "3"}}) {
+       {std::vector<const char*>{"fly"}, {"--seed", "many"}, {"--speed", "3"}, {"sim", "--spend", "all"}}) {
     Parsed parsed = Parse(bad);
     ASSERT_TRUE(std::holds_alternative<int>(parsed.result)) << bad[0];
     EXPECT_NE(std::get<int>(parsed.result), 0);
@@ -71,13 +71,14 @@ TEST(CommandLine, HelpExplainsAndBadInputFails) {
 
 TEST(CommandLine, NumbersAndFoldersAreReadWhole) {
   Parsed largest = Parse({"--seed", "18446744073709551615", "sim", "--tries", "0", "--levels", "2",
-                          "--max-game-seconds", "90", "--max-try-seconds", "12.5"});
+                          "--max-game-seconds", "90", "--max-try-seconds", "12.5", "--spend", "greedy"});
   ASSERT_TRUE(std::holds_alternative<CommandLine>(largest.result)) << largest.err;
   const auto& line = std::get<CommandLine>(largest.result);
   EXPECT_EQ(line.seed, 18446744073709551615u);
   EXPECT_EQ(line.sim.levels, 2);
   EXPECT_DOUBLE_EQ(line.sim.maxGameSeconds, 90);
   EXPECT_DOUBLE_EQ(line.sim.maxTrySeconds, 12.5);
+  EXPECT_EQ(line.sim.spend, game::SpendRule::Greedy);
 
   struct Case {
     std::vector<const char*> args;

@@ -75,6 +75,25 @@ int Occurrences(const std::string& text, const std::string& fragment) {
   return count;
 }
 
+TEST_F(SimCommandTest, TheSpendRuleDecidesTheUpgradesEachTryIsPlayedWith) {
+  SimCommand::Options options;
+  options.tries = 3;
+  options.spend = game::SpendRule::None;
+  options.dataDir = Fresh("none");
+  Run saving = Sim(options);
+  options.spend = game::SpendRule::Balanced;
+  options.dataDir = Fresh("balanced");
+  Run spending = Sim(options);
+  ASSERT_EQ(saving.status, 0) << saving.err;
+  ASSERT_EQ(spending.status, 0) << spending.err;
+  const std::string none = ", upgrades HP 0 EatTime 0 Count 0 Size 0\n";
+  EXPECT_EQ(Occurrences(saving.out, none), 3) << saving.out;
+  // The first try is played before any coin is earned; the balanced player spends them after it.
+  EXPECT_NE(spending.out.find("try 1: level 1 Park_01 won"), std::string::npos) << spending.out;
+  EXPECT_EQ(spending.out.find(none), spending.out.find(", upgrades")) << spending.out;
+  EXPECT_EQ(Occurrences(spending.out, none), 1) << spending.out;
+}
+
 TEST_F(SimCommandTest, TheServiceRecordsLandInTheDataDirectoryTheSameForTheSameSeed) {
   SimCommand::Options options;
   options.tries = 3;

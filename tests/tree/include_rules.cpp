@@ -55,8 +55,9 @@ int GameFolderRank(std::string_view gamePath) {
 }  // namespace
 
 const std::vector<std::string_view> IncludeRules::kGameFolderOrder{
-    "shared",  "framework", "publisher_sdk", "ads",     "economy", "creature", "ui/hud",
-    "enemies", "spawning",  "analytics",     "content", "scenes",  "autoplay",
+    "shared",  "framework",        "publisher_sdk",     "ads",     "economy",  "creature",
+    "ui/hud",  "economy/upgrades", "economy/skin_shop", "enemies", "spawning", "analytics",
+    "content", "scenes",           "autoplay",
 };
 
 std::string IncludeRules::Violation::Describe() const {

@@ -62,7 +62,7 @@ TEST(BalanceCommand, OneJobAndFourJobsWriteByteIdenticalReports) {
   EXPECT_EQ(table, runs[1].out.substr(0, runs[1].out.find("wrote ")));
   EXPECT_EQ(files[0], files[1]);
   // Every player starts on level 1 with its own seed, so the first level is reached by all five.
-  EXPECT_NE(table.find("5 players x 4 tries, seed 9, spend none; 20 tries played, 0 players failed"),
+  EXPECT_NE(table.find("5 players x 4 tries, seed 9, spend balanced; 20 tries played, 0 players failed"),
             std::string::npos)
       << table;
   EXPECT_NE(ReadText(dir.path() / "1" / "balance.csv").find("\n1,Park_01,5,"), std::string::npos);

@@ -62,6 +62,7 @@ class CrowdRegionsTest : public ::testing::Test {
   void Use(int regions, float margin = 3.0f) {
     CrowdSettings settings = navMesh.crowdSettings();
     settings.regions = regions;
+    settings.agentsPerRegion = 1;  // small crowds, cut as a large one would be
     settings.regionBorderMargin = margin;
     navMesh.SetCrowdSettings(settings);
   }
@@ -83,6 +84,7 @@ TEST_F(CrowdRegionsTest, AJamAcrossRegionBordersDoesNotStack) {
     NavMesh& mesh = fresh.world().System<NavMesh>();
     CrowdSettings settings = mesh.crowdSettings();
     settings.regions = c.regions;
+    settings.agentsPerRegion = 1;
     settings.regionBorderMargin = c.margin;
     settings.maxPenetration = c.maxPenetration;
     mesh.SetCrowdSettings(settings);
@@ -110,6 +112,27 @@ TEST_F(CrowdRegionsTest, AJamAcrossRegionBordersDoesNotStack) {
     }
     for (NavMeshAgent* agent : agents)
       EXPECT_LT(Distance2D(agent->transform().position(), goal), 6.0f) << "packed round the goal";
+  }
+}
+
+TEST(CrowdRegionsInUse, ASmallCrowdStaysOneRegionAndALargeOneIsCut) {
+  // One region for every 64 agents by default, at most four: 30 agents never meet a border.
+  for (auto [agentCount, cut] : {std::pair{30, false}, std::pair{200, true}}) {
+    TestWorld fresh{BuildWalledLevel};
+    NavMesh& mesh = fresh.world().System<NavMesh>();
+    std::vector<NavMeshAgent*> agents;
+    Random random(4);
+    for (int i = 0; i < agentCount; ++i)
+      agents.push_back(
+          &MakeAgent(fresh.world(), {random.Range(-18.0f, 18.0f), 0, random.Range(-18.0f, 18.0f)}));
+    int ghosts = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      for (NavMeshAgent* agent : agents)
+        agent->SetDestination({10, 0, 10});
+      fresh.Step();
+      ghosts = std::max(ghosts, mesh.stats().ghosts);
+    }
+    EXPECT_EQ(ghosts > 0, cut) << agentCount << " agents";
   }
 }
 
@@ -164,6 +187,9 @@ TEST_F(CrowdRegionsTest, TheThreadCountChangesNoPosition) {
     TestWorld fresh{BuildWalledLevel};
     NavMesh& mesh = fresh.world().System<NavMesh>();
     mesh.SetWorkerThreads(threads);
+    CrowdSettings settings = mesh.crowdSettings();
+    settings.agentsPerRegion = 1;
+    mesh.SetCrowdSettings(settings);
     std::vector<NavMeshAgent*> agents;
     Random random(9);
     for (int i = 0; i < 120; ++i)

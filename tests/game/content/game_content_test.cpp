@@ -75,12 +75,12 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
       {{{"enemies.json", "\"paratrooper\": \"Paratrooper\"", "\"paratrooper\": \"Soldier\""}},
        "enemies.json: $.kinds[7].paratrooper: expected the name of a kind of type \"paratrooper\", got "
        "\"Soldier\""},
-      {{{"game.json", "\"health\": 4", "\"helth\": 4"}},
+      {{{"game.json", "\"health\": 3", "\"helth\": 3"}},
        "game.json: $.creature.helth: expected one of the known keys (breakDistance, cameraOffset, "
        "cameraSmoothTime, defaultTentacleCount, disconnectSightCoolDown, eatTime, grabPitch, "
        "headRotateSpeed, "
        "health, moveSpeed, position, reachRadius, stretchMultiplier, tentacleCount, tentaclesRotateSpeed, "
-       "tipRadius), got 4"},
+       "tipRadius), got 3"},
       // Looks: every part the templates draw, each a primitive of a sensible size.
       {{{"looks.json", "\"helmet\":", "\"hat\":"}},
        "looks.json: $.soldier.helmet: expected a value (the key is missing), got nothing"},

@@ -1,5 +1,5 @@
-// Skin selection over the real rig: the stored look is worn at creation (clamped into the list), choices
-// are stored and logged, and persist across launches.
+// Skin selection over the real rig: the stored look is worn at creation when it is an owned look of the
+// list (else Default), choices are stored and logged, and persist across launches.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "creature_scene.h"
 #include "engine/prefs/player_prefs.h"
+#include "game/shared/skin_unlocks.h"
 
 namespace game {
 namespace {
@@ -21,23 +22,26 @@ std::string WornLooks(CreatureScene& scene) {
   return worn;
 }
 
-TEST(SkinSelectionTest, TheStoredLookIsWornClampedIntoTheListWithTheNumberKept) {
+TEST(SkinSelectionTest, TheStoredLookIsWornWhenOwnedAndDefaultOtherwise) {
   struct Case {
     std::optional<int> stored;
+    bool owned;
     SkinType worn;
     const char* active;
     int storedAfter;
   };
   const Case cases[] = {
-      {std::nullopt, SkinType::Default, "1000", 0},
-      {2, SkinType::Steampunk, "0010", 2},
-      {7, SkinType::Monster, "0001", 7},
-      {-1, SkinType::Default, "1000", -1},
+      {std::nullopt, false, SkinType::Default, "1000", 0},
+      {2, true, SkinType::Steampunk, "0010", 2},
+      {2, false, SkinType::Default, "1000", 0},
+      {7, true, SkinType::Default, "1000", 0},
+      {-1, true, SkinType::Default, "1000", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
     CreatureScene scene({}, [&c](engine::World&) {
       if (c.stored) engine::PlayerPrefs::SetInt("PrefsLastSelectedSkin", *c.stored);
+      if (c.stored && c.owned) SkinUnlocks::Unlock(static_cast<SkinType>(*c.stored));
     });
     EXPECT_EQ(scene.skin().Type(), c.worn);
     EXPECT_EQ(WornLooks(scene), c.active);
@@ -55,6 +59,7 @@ TEST(SkinSelectionTest, AChosenLookIsWornStoredAndWornAgainAfterARelaunch) {
   options.dataDir = dir;
   {
     CreatureScene scene({}, nullptr, options);
+    SkinUnlocks::Unlock(SkinType::Pink);
     scene.hub().OnSkinSet.Raise(SkinType::Pink);
     EXPECT_EQ(scene.skin().Type(), SkinType::Pink);
     EXPECT_EQ(WornLooks(scene), "0100");

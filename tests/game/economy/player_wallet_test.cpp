@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/prefs/player_prefs.h"
 #include "engine/testing/test_world.h"
 
 namespace game::Templates {
@@ -95,6 +96,16 @@ TEST_F(PlayerWalletTest, AmountsLiveInTheStoreSoTheNextSceneSeesThem) {
   EXPECT_EQ(next.GetCurrencyCurrentValue("Coin"), 35);
   test.prefs().DeleteAll();
   EXPECT_EQ(next.GetCurrencyCurrentValue("Coin"), 25) << "clearing the store brings the default back";
+}
+
+TEST(PlayerWalletStoreTest, ANegativeStoredAmountReadsAsZeroWithOneWarning) {
+  TestWorld test([](engine::World& world) {
+    engine::PlayerPrefs::SetInt("CoinAmount", -40);
+    world.CreateObject("Wallet").AddComponent<PlayerWallet>();
+  });
+  EXPECT_EQ(PlayerWallet::Instance().GetCurrencyCurrentValue("Coin"), 0);
+  EXPECT_EQ(test.prefs().GetInt("CoinAmount", 99), 0);
+  EXPECT_EQ(test.log().Count("wallet: the stored Coin amount -40 is below 0; it reads as 0"), 1);
 }
 
 }  // namespace

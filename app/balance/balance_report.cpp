@@ -98,7 +98,7 @@ void BalanceReport::PrintTable(std::ostream& out) const {
   out << "balance: " << heading_.players << " players x " << heading_.tries << " tries, seed "
       << heading_.seed << ", spend " << heading_.spend << "; " << triesPlayed_ << " tries played, "
       << failed_.size() << " players failed\n";
-  out << "level  scene            reached   won  tries to win   win rate  try length  coins/try  "
+  out << "level  scene            reached   won  tries to win   win rate  try length  net coins  "
          "upgrades at win  killers\n";
   out << "                                          med   p90                 med (s)                        "
          "  "
@@ -114,7 +114,7 @@ void BalanceReport::PrintTable(std::ostream& out) const {
         << Killers(l) << "\n";
   }
   const long medianPerPlayer = Percentile(coinsPerPlayer_, 0.5);
-  out << "coins: " << coinsEarned_ << " earned in all (median " << medianPerPlayer
+  out << "coins: " << coinsEarned_ << " net in all, earned less spent (median " << medianPerPlayer
       << " a player); the price tables ask " << kNotYet << " (the content has no upgrade prices yet)\n";
   out << "gifts received: 0 (n.a.: the game has no gifts yet)\n";
   for (const PlayerRun& run : failed_)
@@ -123,7 +123,7 @@ void BalanceReport::PrintTable(std::ostream& out) const {
 
 void BalanceReport::PrintCsv(std::ostream& out) const {
   out << "level,scene,players_reached,players_won,tries,wins,win_rate,tries_to_first_win_median,"
-         "tries_to_first_win_p90,try_seconds_median,coins_per_try_mean,upgrades_at_first_win,killers\n";
+         "tries_to_first_win_p90,try_seconds_median,net_coins_per_try_mean,upgrades_at_first_win,killers\n";
   for (const BalanceLevel& l : levels_) {
     const bool anyWin = !l.triesToFirstWin.empty();
     out << l.level << "," << l.scene << "," << l.playersReached << "," << l.playersWon << "," << l.tries

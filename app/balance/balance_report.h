@@ -28,7 +28,7 @@ struct BalanceLevel {
   /// Per player who won the level: its tries on the level up to and including the first win.
   std::vector<int> triesToFirstWin;
   std::vector<double> trySeconds;
-  /// Per try: the wallet's coins at its end less those at the end of the try before.
+  /// Per try: the wallet's coins at its end less those at the end of the try before (net of what was spent).
   std::vector<int> coinsEarned;
   /// Lost tries by the enemy kind that dealt the last damage.
   std::map<std::string, int> killers;

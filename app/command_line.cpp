@@ -138,6 +138,13 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   std::string screenshot;
   CLI::Option* screenshotOption =
       play->add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+  play->add_option(
+          "--screenshot-at", result.play.screenshotFrames,
+          "Write these frames (comma-separated, counted from 1) as PNG files named after --screenshot: "
+          "shot.png gives shot-30.png, shot-300.png ... (default screenshot-30.png ...)")
+      ->delimiter(',')
+      ->check(WholeNumber(1, kMaxCount));
+  play->add_flag("--gles", result.play.gles, "Draw on an OpenGL ES 3.0 context, as on phones");
   play->add_flag("--autoplay", result.play.autoplay, "Let the built-in player press start and steer");
   std::string playRecord, playReplay;
   CLI::Option* playRecordOption =

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "game/autoplay/upgrade_shopper.h"
 
@@ -55,7 +56,11 @@ struct PlayArguments {
   /// 0: until the window is closed.
   int frames = 0;
   std::filesystem::path screenshot;
+  /// Frames to write as screenshots (named after `screenshot`); empty: the last frame only.
+  std::vector<int> screenshotFrames;
   bool autoplay = false;
+  /// An OpenGL ES 3.0 context, as on phones.
+  bool gles = false;
   /// Empty: the game's launch scene.
   std::string scene;
   /// Write every frame's inputs here (empty: no recording).

@@ -95,6 +95,8 @@ int VellixApp::Main(int argc, const char* const* argv) {
     const std::filesystem::path dataDir =
         commandLine.dataDir.empty() ? DataDir::Default() : commandLine.dataDir;
     if (command == "play") return RunPlay(commandLine, dataDir);
+    if (!commandLine.commandGiven && command == DefaultCommand::kHeadless)
+      std::cout << DefaultCommand::HeadlessNotice(DefaultCommand::WindowBuilt(), dataDir) << "\n";
     if (command == "sim") return RunSim(commandLine, dataDir);
     if (command == "balance") return RunBalance(commandLine);
     return RunDemo(commandLine, dataDir);

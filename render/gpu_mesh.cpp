@@ -46,6 +46,18 @@ GpuMesh::GpuMesh(const MeshData& mesh, const std::vector<InstanceAttribute>& lay
   glBindVertexArray(0);
 }
 
+void GpuMesh::Replace(const MeshData& mesh) {
+  glBindVertexArray(vertexArray_);
+  // New storage each time (orphaning the old), so the upload never waits for the last frame's draw.
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+               mesh.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+               mesh.indices.data(), GL_STREAM_DRAW);
+  indexCount_ = static_cast<int>(mesh.indices.size());
+  glBindVertexArray(0);
+}
+
 GpuMesh::~GpuMesh() {
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
@@ -54,7 +66,7 @@ GpuMesh::~GpuMesh() {
 }
 
 bool GpuMesh::Draw(const void* instances, size_t count) {
-  if (count == 0) return false;
+  if (count == 0 || indexCount_ == 0) return false;
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const size_t bytes = count * instanceStride_;

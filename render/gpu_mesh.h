@@ -24,8 +24,10 @@ class GpuMesh {
   GpuMesh(const GpuMesh&) = delete;
   GpuMesh& operator=(const GpuMesh&) = delete;
 
+  /// Swaps in new vertices and indices (meshes generated every frame); the instance layout stays.
+  void Replace(const MeshData& mesh);
   /// Uploads `count` instances of `instanceStride` bytes and draws them in one call. Nothing is drawn
-  /// (and false returned) for no instances.
+  /// (and false returned) for no instances or an empty mesh.
   bool Draw(const void* instances, size_t count);
 
  private:

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include "render/shader_program.h"
+
 namespace render {
 
 ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, const FontFiles& fonts) {
@@ -19,7 +21,8 @@ ImGuiLayer::ImGuiLayer(SDL_Window* window, void* glContext, const FontFiles& fon
   ImGui::GetStyle().WindowRounding = 8;
   ImGui::GetStyle().FrameRounding = 6;
   fonts_.Load(*io.Fonts, fonts);
-  if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+  if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) ||
+      !ImGui_ImplOpenGL3_Init(ShaderProgram::ContextIsEs() ? "#version 300 es" : "#version 330 core")) {
     ImGui::DestroyContext();
     throw std::runtime_error("render: Dear ImGui could not start on the window");
   }

@@ -109,7 +109,7 @@ InputTranslator::Action InputTranslator::Handle(const SDL_Event& event, Target& 
 void InputTranslator::PointerDown(int64_t sdlId, engine::Vec2 windowPoint, Target& target) {
   if (Find(sdlId)) return;
   const int engineId = sdlId == kMouse ? 0 : FreeFingerId();
-  bool withheld = target.pointerBlocked;
+  bool withheld = target.controls && target.controls(windowPoint);
   if (!withheld && target.debugGui) withheld = target.debugGui->PressAt(windowPoint);
   pointers_.push_back({sdlId, engineId, withheld});
   if (!withheld) target.input.QueuePointerDown(ToScreen(windowPoint, target.windowHeight), engineId);

@@ -1,14 +1,16 @@
 // InputTranslator: turns SDL events into the engine's input. The left mouse button is pointer 0 and each
 // finger on a touch screen a pointer from 1 up; positions flip to the engine's screen space (pixels,
-// origin bottom-left). A press on a debug GUI button goes to DebugGuiSystem::PressAt first and is then
-// kept from the game until it lifts. Arrow keys, WASD, Space and Enter become engine keys; Escape asks
-// for the pause menu; closing the window asks to quit. Losing focus lets go of held keys and pointers.
+// origin bottom-left). A press goes first to the window's own controls (the pause button and menu), then to
+// a debug GUI button (DebugGuiSystem::PressAt); one they take is kept from the game until it lifts. Arrow
+// keys, WASD, Space and Enter become engine keys; Escape asks for the pause menu; closing the window asks to
+// quit. Losing focus lets go of held keys and pointers.
 //
 //   InputTranslator::Target target{world.input(), world.FindSystem<DebugGuiSystem>(), width, height};
 //   if (translator.Handle(event, target) == InputTranslator::Action::Quit) running = false;
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,8 +36,8 @@ class InputTranslator {
     engine::DebugGuiSystem* debugGui = nullptr;
     int windowWidth = 0;
     int windowHeight = 0;
-    /// An ImGui window (the pause menu) owns the pointer: new presses do not reach the game.
-    bool pointerBlocked = false;
+    /// The window's own controls: sees each press first (window pixels, origin top-left); true takes it.
+    std::function<bool(engine::Vec2 windowPoint)> controls;
   };
 
   /// Applies one event; on Resized the target's window size has been updated and the input told.

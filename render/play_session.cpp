@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
@@ -37,7 +39,7 @@ PlaySession::PlaySession(engine::World& world, PlayOptions options)
   window_ = std::make_unique<Window>(options_.window);
   imgui_ = std::make_unique<ImGuiLayer>(window_->handle(), window_->glContext());
   collector_ = std::make_unique<SceneCollector>();
-  renderer_ = std::make_unique<SceneRenderer>();
+  renderer_ = std::make_unique<SceneRenderer>(options_.look);
   frame_ = std::make_unique<SceneFrame>();
   uiPainter_ = std::make_unique<UiPainter>(imgui_->fonts());
   debugPainter_ = std::make_unique<DebugGuiPainter>(imgui_->fonts());
@@ -66,20 +68,42 @@ bool PlaySession::paused() const {
   return pauseMenu_->open();
 }
 
+void PlaySession::SetLook(const SceneRendererSettings& look) {
+  renderer_->SetSettings(look);
+}
+
+std::filesystem::path PlaySession::ScreenshotPath(const std::filesystem::path& base, int frame) {
+  const std::filesystem::path named = base.empty() ? std::filesystem::path("screenshot.png") : base;
+  const std::string extension = named.has_extension() ? named.extension().string() : ".png";
+  return named.parent_path() / (named.stem().string() + "-" + std::to_string(frame) + extension);
+}
+
+bool PlaySession::Listed(int frame) const {
+  return std::find(options_.screenshotFrames.begin(), options_.screenshotFrames.end(), frame) !=
+         options_.screenshotFrames.end();
+}
+
+std::filesystem::path PlaySession::ShotFor(int frame, bool last) const {
+  if (!options_.screenshotFrames.empty())
+    return Listed(frame) ? ScreenshotPath(options_.screenshot, frame) : std::filesystem::path();
+  return last ? options_.screenshot : std::filesystem::path();
+}
+
 PlayResult PlaySession::Run() {
   PlayResult result;
   double workTotal = 0, drawTotal = 0;
   quitRequested_ = false;
+  // Closing the window ends the loop; a wanted last-frame screenshot still gets one frame drawn for it.
+  const bool lastFrameShot = !options_.screenshot.empty() && options_.screenshotFrames.empty();
   while (true) {
-    // Closing the window ends the loop; a wanted screenshot still gets one last frame drawn for it.
     const bool closing = !PollEvents();
-    if (closing && (options_.screenshot.empty() || result.frames == 0)) break;
+    if (closing && (!lastFrameShot || result.frames == 0)) break;
     const auto start = std::chrono::steady_clock::now();
     if (options_.beforeFrame) options_.beforeFrame(world_);
     world_.RunFrame();
     ++result.frames;
     const bool last = closing || quitRequested_ || (options_.frames > 0 && result.frames >= options_.frames);
-    if (last && !options_.screenshot.empty()) Capture(result);
+    if (const std::filesystem::path shot = ShotFor(result.frames, last); !shot.empty()) Capture(shot, result);
     window_->Swap();
     stats_.workMs = MillisecondsSince(start);
     workTotal += stats_.workMs;
@@ -93,8 +117,25 @@ PlayResult PlaySession::Run() {
     result.meanWorkMs = workTotal / result.frames;
     result.meanDrawMs = drawTotal / result.frames;
   }
-  if (!options_.screenshot.empty() && !result.screenshotWritten) result.exitCode = 1;
+  if (lastFrameShot && !result.screenshotWritten) result.exitCode = 1;
+  for (int frame : options_.screenshotFrames) {
+    if (frame <= result.frames) continue;
+    engine::Log::Error("render: play ended at frame " + std::to_string(result.frames) +
+                       ", before the screenshot of frame " + std::to_string(frame));
+    result.exitCode = 1;
+    break;
+  }
   return result;
+}
+
+engine::Vec2 PlaySession::windowSize() const {
+  return {static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)};
+}
+
+bool PlaySession::PressControls(engine::Vec2 windowPoint) {
+  const PauseMenu::Press press = pauseMenu_->PressAt(world_, windowPoint, windowSize());
+  if (press == PauseMenu::Press::Quit) quitRequested_ = true;
+  return press != PauseMenu::Press::Ignored;
 }
 
 bool PlaySession::PollEvents() {
@@ -118,8 +159,9 @@ bool PlaySession::PollEvents() {
       adOverlay_->Release(world_, {event.tfinger.x * static_cast<float>(windowWidth_),
                                    event.tfinger.y * static_cast<float>(windowHeight_)});
     }
-    InputTranslator::Target target{world_.input(), world_.FindSystem<engine::DebugGuiSystem>(), windowWidth_,
-                                   windowHeight_, pauseMenu_->open() || advert || bannerPress};
+    InputTranslator::Target target{
+        world_.input(), world_.FindSystem<engine::DebugGuiSystem>(), windowWidth_, windowHeight_,
+        [this, taken = advert || bannerPress](engine::Vec2 point) { return taken || PressControls(point); }};
     switch (translator_->Handle(event, target)) {
       case InputTranslator::Action::Quit:
         running = false;
@@ -149,15 +191,14 @@ void PlaySession::Draw() {
 
   imgui_->BeginFrame();
   ImDrawList& background = *ImGui::GetBackgroundDrawList();
-  uiPainter_->Paint(world_, background,
-                    {static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)});
+  uiPainter_->Paint(world_, background, windowSize());
   if (const auto* gui = world_.FindSystem<engine::DebugGuiSystem>()) {
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     debugPainter_->Paint(*gui, background, {mouse.x, mouse.y});
   }
-  adOverlay_->Draw(world_, *ImGui::GetForegroundDrawList(), imgui_->fonts(),
-                   {static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)});
-  if (pauseMenu_->Draw(world_) == PauseMenu::Choice::Quit) quitRequested_ = true;
+  pauseMenu_->Draw(world_, *ImGui::GetForegroundDrawList(), *uiPainter_, windowSize());
+  // Over the pause button and menu: an advert covers everything.
+  adOverlay_->Draw(world_, *ImGui::GetForegroundDrawList(), imgui_->fonts(), windowSize());
   imgui_->EndFrame();
 
   stats_.drawCalls3d = renderer_->drawCalls();
@@ -169,9 +210,14 @@ void PlaySession::Draw() {
   stats_.drawMs = MillisecondsSince(start);
 }
 
-void PlaySession::Capture(PlayResult& result) {
+void PlaySession::Capture(const std::filesystem::path& path, PlayResult& result) {
   PixelImage image = Screenshot::Capture(window_->drawableWidth(), window_->drawableHeight());
-  result.screenshotWritten = Screenshot::WritePng(options_.screenshot, image);
+  result.screenshotWritten = Screenshot::WritePng(path, image);
+  if (result.screenshotWritten) {
+    ++result.screenshotsWritten;
+  } else {
+    result.exitCode = 1;
+  }
 }
 
 }  // namespace render

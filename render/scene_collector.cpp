@@ -11,6 +11,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "render/tentacle_tube.h"
 
 namespace render {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 using engine::PrimitiveShape;
 using engine::Vec3;
 
-constexpr float kOpaqueAlpha = 0.999f;
 // Shadows fade out over this height above the ground.
 constexpr float kShadowFadeHeight = 8;
 constexpr float kShadowDarkness = 0.45f;
@@ -31,15 +31,6 @@ RenderPass PassFor(const engine::Material& material) {
 glm::mat4 Place(Vec3 position, engine::Quat rotation, Vec3 scale) {
   glm::mat4 model = glm::translate(glm::mat4(1), position) * glm::mat4_cast(rotation);
   return glm::scale(model, scale);
-}
-
-// The rotation that turns +y onto `direction` (normalised).
-engine::Quat FromUp(Vec3 direction) {
-  const Vec3 up(0, 1, 0);
-  float cosine = glm::dot(up, direction);
-  if (cosine > 0.99999f) return engine::math::Identity();
-  if (cosine < -0.99999f) return glm::angleAxis(engine::math::kPi, Vec3(1, 0, 0));
-  return glm::angleAxis(std::acos(cosine), glm::normalize(glm::cross(up, direction)));
 }
 
 bool Flat(PrimitiveShape shape) {
@@ -63,21 +54,30 @@ glm::mat4 SceneCollector::ModelMatrix(const engine::Transform& transform,
   return glm::scale(model, size);
 }
 
-glm::mat4 SceneCollector::SegmentMatrix(Vec3 from, Vec3 to, float diameter, float& capsulePush) {
-  Vec3 along = to - from;
-  float length = glm::length(along);
-  Vec3 direction = length > 1e-5f ? along / length : Vec3(0, 1, 0);
-  float width = std::max(diameter, 1e-4f);
-  capsulePush = length / width * 0.5f;
-  return Place((from + to) * 0.5f, FromUp(direction), Vec3(width));
+void SceneCollector::Sway(std::vector<Vec3>& spine, float amplitude, float frequency, float phase,
+                          double time) {
+  if (spine.size() < 2 || amplitude <= 0) return;
+  const Vec3 along = spine.back() - spine.front();
+  Vec3 side = glm::cross(along, Vec3(0, 1, 0));
+  if (glm::length(side) < 1e-5f) side = glm::cross(along, Vec3(1, 0, 0));
+  if (glm::length(side) < 1e-5f) return;
+  side = glm::normalize(side);
+  const double base = 2.0 * engine::math::kPi * frequency * time + phase;
+  for (size_t i = 1; i < spine.size(); ++i) {
+    const float share = static_cast<float>(i) / static_cast<float>(spine.size() - 1);
+    // The wave runs down the tentacle, and the tip swings most.
+    const auto wave = static_cast<float>(std::sin(base - 1.2 * share));
+    spine[i] += side * (amplitude * share * share * wave);
+  }
 }
 
 void SceneCollector::Collect(const engine::World& world, float aspect, SceneFrame& frame) const {
   frame.Clear();
   CollectCamera(world, aspect, frame);
   CollectLight(world, frame);
-  CollectRenderers(world, frame);
-  CollectTentacles(world, frame);
+  RendererSet tentacleParts;
+  CollectTentacles(world, tentacleParts, frame);
+  CollectRenderers(world, tentacleParts, frame);
   CollectParticles(world, frame);
   SortTransparent(frame);
 }
@@ -114,9 +114,10 @@ void SceneCollector::CollectLight(const engine::World& world, SceneFrame& frame)
   frame.lightColor = Vec3(1);
 }
 
-void SceneCollector::CollectRenderers(const engine::World& world, SceneFrame& frame) const {
+void SceneCollector::CollectRenderers(const engine::World& world, const RendererSet& tentacleParts,
+                                      SceneFrame& frame) const {
   for (const engine::MeshRenderer* renderer : world.FindObjectsOfType<engine::MeshRenderer>()) {
-    if (!renderer->enabled()) continue;
+    if (!renderer->enabled() || tentacleParts.contains(renderer)) continue;
     const engine::Material& material = renderer->material();
     MeshInstance instance;
     instance.model = ModelMatrix(renderer->transform(), *renderer, instance.params.x);
@@ -128,37 +129,73 @@ void SceneCollector::CollectRenderers(const engine::World& world, SceneFrame& fr
   }
 }
 
-void SceneCollector::CollectTentacles(const engine::World& world, SceneFrame& frame) const {
+void SceneCollector::CollectTentacles(const engine::World& world, RendererSet& tentacleParts,
+                                      SceneFrame& frame) const {
+  const double time = world.time().time();
   for (const engine::TailChain* chain : world.FindObjectsOfType<engine::TailChain>()) {
-    if (chain->enabled()) CollectTentacle(*chain, frame);
+    if (chain->enabled()) CollectTentacle(*chain, time, tentacleParts, frame);
   }
 }
 
-void SceneCollector::CollectTentacle(const engine::TailChain& chain, SceneFrame& frame) const {
+void SceneCollector::CollectTentacle(const engine::TailChain& chain, double time, RendererSet& tentacleParts,
+                                     SceneFrame& frame) const {
   const auto& bones = chain.bones();
   if (bones.size() < 2) return;
   for (const auto& bone : bones) {
     if (!bone) return;
-    if (const auto* own = bone->gameObject().GetComponent<engine::MeshRenderer>(); own && own->enabled())
-      return;
   }
-  engine::Color color = settings_.tentacleColor;
-  if (const auto* body = chain.gameObject().GetComponentInParent<engine::MeshRenderer>();
-      body && body->enabled())
-    color = body->material().color;
-  Vec3 rootScale = bones.front()->lossyScale();
-  float rootWidth = settings_.tentacleWidth * (std::abs(rootScale.x) + std::abs(rootScale.z)) * 0.5f;
-  auto& batch = frame.batch(PrimitiveShape::Capsule,
-                            color.a < kOpaqueAlpha ? RenderPass::Transparent : RenderPass::Opaque);
-  const size_t segments = bones.size() - 1;
-  for (size_t i = 0; i < segments; ++i) {
-    float along = static_cast<float>(i) / static_cast<float>(std::max<size_t>(segments - 1, 1));
-    float width = rootWidth * engine::math::Lerp(1.0f, settings_.tipWidthShare, along);
-    MeshInstance instance;
-    instance.model = SegmentMatrix(bones[i]->position(), bones[i + 1]->position(), width, instance.params.x);
-    instance.color = color;
-    batch.instances.push_back(instance);
-    ++frame.tentacleSegments;
+  std::vector<Vec3> spine;
+  std::vector<float> radii;
+  engine::Material material{"Tentacle", settings_.tentacleColor, false};
+  if (const auto* first = bones.front()->gameObject().GetComponent<engine::MeshRenderer>()) {
+    SpineAlongBoneCapsules(chain, spine, radii, tentacleParts);
+    if (!first->enabled()) return;
+    material = first->material();
+  } else {
+    SpineFromSettings(chain, spine, radii);
+    if (const auto* body = chain.gameObject().GetComponentInParent<engine::MeshRenderer>();
+        body && body->enabled())
+      material.color = body->material().color;
+  }
+  float length = 0;
+  for (size_t i = 1; i < spine.size(); ++i)
+    length += glm::distance(spine[i - 1], spine[i]);
+  // Only a resting tentacle sways: one reaching for a target (blend toward 0) holds its line.
+  const float rest = engine::math::Clamp01((chain.blend() - 0.5f) * 2.0f);
+  Sway(spine, settings_.swayShare * length * rest, settings_.swayFrequency, chain.wavePhase(), time);
+  TentacleTube::Append(spine, radii, frame.tubeBatch(material.color, material.emissive).mesh);
+  frame.tentacleSegments += static_cast<int>(spine.size()) - 1;
+}
+
+void SceneCollector::SpineAlongBoneCapsules(const engine::TailChain& chain, std::vector<Vec3>& spine,
+                                            std::vector<float>& radii, RendererSet& tentacleParts) {
+  for (const auto& bone : chain.bones()) {
+    const auto* part = bone->gameObject().GetComponent<engine::MeshRenderer>();
+    const Vec3 scale = bone->lossyScale();
+    // A bone without a capsule keeps the thickness of the one before.
+    const float radius =
+        part ? 0.25f * part->size().x * (std::abs(scale.x) + std::abs(scale.z)) : radii.back();
+    spine.push_back(bone->position());
+    radii.push_back(radius);
+    if (part) tentacleParts.insert(part);
+  }
+  // On to the far end of the last capsule, which spans the last bone.
+  const engine::Transform& tip = *chain.bones().back();
+  if (const auto* last = tip.gameObject().GetComponent<engine::MeshRenderer>()) {
+    spine.push_back(tip.TransformPoint(last->offset() + Vec3(0, last->size().y * 0.5f, 0)));
+    radii.push_back(radii.back());
+  }
+}
+
+void SceneCollector::SpineFromSettings(const engine::TailChain& chain, std::vector<Vec3>& spine,
+                                       std::vector<float>& radii) const {
+  const auto& bones = chain.bones();
+  const Vec3 rootScale = bones.front()->lossyScale();
+  const float rootWidth = settings_.tentacleWidth * (std::abs(rootScale.x) + std::abs(rootScale.z)) * 0.5f;
+  for (size_t i = 0; i < bones.size(); ++i) {
+    const float along = static_cast<float>(i) / static_cast<float>(bones.size() - 1);
+    spine.push_back(bones[i]->position());
+    radii.push_back(0.5f * rootWidth * engine::math::Lerp(1.0f, settings_.tipWidthShare, along));
   }
 }
 

@@ -1,6 +1,7 @@
 // SceneFrame: what the 3D pass draws in one frame, gathered from the scene model by SceneCollector and
 // drawn by SceneRenderer: camera matrices, the light, instance batches (one per shape and pass, each one
-// draw call), shadow blobs and particle sprites.
+// draw call), the tentacles as generated tube meshes (one per material, each one draw call), shadow blobs
+// and particle sprites.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
+#include "render/primitive_mesh.h"
 
 namespace render {
 
@@ -20,6 +22,8 @@ namespace render {
 enum class RenderPass : uint8_t { Opaque, Emissive, Transparent };
 
 inline constexpr size_t kShapeCount = 7;
+/// Colours with less alpha are drawn in the transparent pass.
+inline constexpr float kOpaqueAlpha = 0.999f;
 inline constexpr size_t kPassCount = 3;
 
 /// One drawn shape: 24 floats as the GPU reads them.
@@ -48,6 +52,16 @@ struct ParticleSprite {
   engine::Color color;
 };
 
+/// Every tentacle of one material as one mesh in world space (drawn in the opaque or transparent pass as
+/// the colour's alpha says).
+struct TubeBatch {
+  engine::Color color;
+  bool emissive = false;
+  MeshData mesh;
+
+  bool transparent() const { return color.a < kOpaqueAlpha; }
+};
+
 struct SceneFrame {
   glm::mat4 view{1};
   glm::mat4 projection{1};
@@ -60,7 +74,8 @@ struct SceneFrame {
   std::array<RenderBatch, kShapeCount * kPassCount> batches;
   std::vector<ShadowBlob> shadows;
   std::vector<ParticleSprite> particles;
-  /// Renderers and tentacle segments gathered.
+  std::vector<TubeBatch> tubes;
+  /// Renderers gathered, and bone segments drawn as tentacle tubes.
   int meshCount = 0;
   int tentacleSegments = 0;
 
@@ -73,6 +88,8 @@ struct SceneFrame {
   const RenderBatch& batch(engine::PrimitiveShape shape, RenderPass pass) const {
     return batches[BatchIndex(shape, pass)];
   }
+  /// The tube batch of a material, added when new.
+  TubeBatch& tubeBatch(engine::Color color, bool emissive);
   /// Empties the lists but keeps their memory.
   void Clear();
 };

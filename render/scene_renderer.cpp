@@ -1,6 +1,7 @@
 #include "render/scene_renderer.h"
 
 #include <cmath>
+#include <glm/matrix.hpp>
 
 #include "render/gl.h"
 #include "render/gpu_mesh.h"
@@ -13,25 +14,25 @@ using engine::Vec3;
 using engine::Vec4;
 
 // The lighting and fog every lit surface shares.
-#define VELLIX_LIGHTING                                                                      \
-  "uniform vec3 uLightDir;\n"                                                                \
-  "uniform vec3 uLightColor;\n"                                                              \
-  "uniform vec3 uEye;\n"                                                                     \
-  "uniform vec3 uFogColor;\n"                                                                \
-  "uniform float uFogStart;\n"                                                               \
-  "uniform float uFogEnd;\n"                                                                 \
-  "vec3 Light(vec3 albedo, vec3 n) {\n"                                                      \
-  "  float diffuse = max(dot(n, -uLightDir), 0.0);\n"                                        \
-  "  vec3 ambient = mix(vec3(0.30, 0.27, 0.24), vec3(0.52, 0.58, 0.70), n.y * 0.5 + 0.5);\n" \
-  "  return albedo * (ambient + diffuse * uLightColor * 0.8);\n"                             \
-  "}\n"                                                                                      \
-  "vec3 Fog(vec3 colour, vec3 world) {\n"                                                    \
-  "  float f = smoothstep(uFogStart, uFogEnd, distance(uEye, world));\n"                     \
-  "  return mix(colour, uFogColor, f);\n"                                                    \
+#define VELLIX_LIGHTING                                                                          \
+  "uniform vec3 uLightDir;\n"                                                                    \
+  "uniform vec3 uLightColor;\n"                                                                  \
+  "uniform vec3 uEye;\n"                                                                         \
+  "uniform vec3 uFogColor;\n"                                                                    \
+  "uniform float uFogStart;\n"                                                                   \
+  "uniform float uFogEnd;\n"                                                                     \
+  "vec3 Light(vec3 albedo, vec3 n) {\n"                                                          \
+  "  float diffuse = max(dot(n, -uLightDir), 0.0);\n"                                            \
+  "  vec3 ambient = mix(vec3(0.30, 0.27, 0.24), vec3(0.52, 0.58, 0.70), n.y * 0.5 + 0.5);\n"     \
+  "  return albedo * (ambient + diffuse * uLightColor * 0.8);\n"                                 \
+  "}\n"                                                                                          \
+  "vec3 Fog(vec3 colour, vec3 world) {\n"                                                        \
+  "  float d = max(distance(uEye, world) - uFogStart, 0.0) / max(uFogEnd - uFogStart, 0.001);\n" \
+  "  float f = 1.0 - exp(-4.0 * d * d);\n"                                                       \
+  "  return mix(colour, uFogColor, f);\n"                                                        \
   "}\n"
 
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aCapSide;
 layout(location = 3) in mat4 iModel;
@@ -56,7 +57,7 @@ void main() {
 }
 )";
 
-const char* kMeshFragment = "#version 330 core\n" VELLIX_LIGHTING R"(
+const char* kMeshFragment = VELLIX_LIGHTING R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -71,8 +72,7 @@ void main() {
 }
 )";
 
-const char* kGroundVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kGroundVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec4 iCentreSize;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
@@ -83,21 +83,45 @@ void main() {
 }
 )";
 
-const char* kGroundFragment = "#version 330 core\n" VELLIX_LIGHTING R"(
+const char* kGroundFragment = VELLIX_LIGHTING R"(
 uniform vec3 uGroundColor;
 in vec3 vWorld;
 out vec4 fragColor;
 void main() {
-  // Two-unit checks, so movement over the ground is seen.
-  vec2 cell = floor(vWorld.xz * 0.5);
-  float check = mod(cell.x + cell.y, 2.0);
-  vec3 albedo = uGroundColor * (0.92 + 0.1 * check);
-  fragColor = vec4(Fog(Light(albedo, vec3(0.0, 1.0, 0.0)), vWorld), 1.0);
+  fragColor = vec4(Fog(Light(uGroundColor, vec3(0.0, 1.0, 0.0)), vWorld), 1.0);
 }
 )";
 
-const char* kShadowVertex = R"(#version 330 core
+// The sky: one triangle over the whole screen at the far plane, drawn after the opaque passes so only
+// the pixels nothing covers pay for it; each pixel's colour from how far above the horizon its view ray
+// points. The far point is linear across the screen before its divide, so the vertices give it.
+const char* kSkyVertex = R"(
 layout(location = 0) in vec3 aPosition;
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
+void main() {
+  vFar = uInverseViewProjection * vec4(aPosition.xy, 1.0, 1.0);
+  // A hair inside the far plane, so clipping never takes it.
+  gl_Position = vec4(aPosition.xy, 0.999999, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+uniform vec3 uEye;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uGroundColor;
+in vec4 vFar;
+out vec4 fragColor;
+void main() {
+  vec3 ray = normalize(vFar.xyz / vFar.w - uEye);
+  vec3 above = mix(uHorizonColor, uSkyColor, smoothstep(0.0, 0.55, ray.y));
+  vec3 below = mix(uHorizonColor, uGroundColor, smoothstep(0.0, -0.2, ray.y));
+  fragColor = vec4(ray.y >= 0.0 ? above : below, 1.0);
+}
+)";
+
+const char* kShadowVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec4 iCentreRadius;
 layout(location = 4) in float iStrength;
 uniform mat4 uViewProjection;
@@ -111,8 +135,7 @@ void main() {
 }
 )";
 
-const char* kShadowFragment = R"(#version 330 core
-in vec2 vLocal;
+const char* kShadowFragment = R"(in vec2 vLocal;
 in float vStrength;
 out vec4 fragColor;
 void main() {
@@ -121,8 +144,7 @@ void main() {
 }
 )";
 
-const char* kParticleVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kParticleVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec4 iPositionSize;
 layout(location = 4) in vec4 iColor;
 uniform mat4 uViewProjection;
@@ -138,8 +160,7 @@ void main() {
 }
 )";
 
-const char* kParticleFragment = R"(#version 330 core
-in vec2 vLocal;
+const char* kParticleFragment = R"(in vec2 vLocal;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
@@ -157,6 +178,17 @@ std::vector<InstanceAttribute> MeshInstanceLayout() {
           {7, 4, offsetof(MeshInstance, color)},      {8, 4, offsetof(MeshInstance, params)}};
 }
 
+MeshData FullScreenTriangle() {
+  MeshData mesh;
+  mesh.vertices = {{{-1, -1, 0}, {0, 0, 1}, 0}, {{3, -1, 0}, {0, 0, 1}, 0}, {{-1, 3, 0}, {0, 0, 1}, 0}};
+  mesh.indices = {0, 1, 2};
+  return mesh;
+}
+
+Vec3 Rgb(engine::Color c) {
+  return {c.r, c.g, c.b};
+}
+
 constexpr float kGroundExtent = 600;
 // A hair below the ground height, so a level's own ground plane wins the depth test.
 constexpr float kGroundSink = 0.02f;
@@ -169,6 +201,8 @@ SceneRenderer::SceneRenderer(SceneRendererSettings settings) : settings_(setting
   groundShader_ = std::make_unique<ShaderProgram>("ground", kGroundVertex, kGroundFragment);
   shadowShader_ = std::make_unique<ShaderProgram>("shadow", kShadowVertex, kShadowFragment);
   particleShader_ = std::make_unique<ShaderProgram>("particle", kParticleVertex, kParticleFragment);
+  skyShader_ = std::make_unique<ShaderProgram>("sky", kSkyVertex, kSkyFragment);
+  sky_ = std::make_unique<GpuMesh>(FullScreenTriangle(), std::vector<InstanceAttribute>{}, sizeof(Vec4));
   for (size_t shape = 0; shape < kShapeCount; ++shape) {
     shapes_[shape] =
         std::make_unique<GpuMesh>(PrimitiveMesh::Build(static_cast<engine::PrimitiveShape>(shape)),
@@ -194,25 +228,31 @@ void SceneRenderer::Draw(const SceneFrame& frame, int viewportWidth, int viewpor
   drawCalls_ = 0;
   instances_ = 0;
   glViewport(0, 0, viewportWidth, viewportHeight);
-  glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1);
-  glClearDepth(1);
+  const engine::Color horizon = settings_.horizonColor;
+  glClearColor(horizon.r, horizon.g, horizon.b, 1);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
   if (settings_.drawGround) DrawGround(frame);
   DrawPass(frame, RenderPass::Opaque);
+  DrawTubes(frame, false);
   DrawPass(frame, RenderPass::Emissive);
+  // At the far plane: it fills only what is still at the cleared depth.
+  glDepthMask(GL_FALSE);
+  if (settings_.drawSky) DrawSky(frame);
+  glDepthMask(GL_TRUE);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   DrawShadows(frame);
   DrawPass(frame, RenderPass::Transparent);
+  DrawTubes(frame, true);
   DrawParticles(frame);
 
   glDepthMask(GL_TRUE);
@@ -227,7 +267,8 @@ void SceneRenderer::SetCommonUniforms(ShaderProgram& program, const SceneFrame& 
   program.Set("uLightDir", frame.lightDirection);
   program.Set("uLightColor", frame.lightColor);
   program.Set("uEye", frame.cameraPosition);
-  program.Set("uFogColor", Vec3(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b));
+  // Far things melt into the horizon.
+  program.Set("uFogColor", Rgb(settings_.horizonColor));
   program.Set("uFogStart", settings_.fogStart);
   program.Set("uFogEnd", settings_.fogEnd);
 }
@@ -240,12 +281,41 @@ void SceneRenderer::Count(bool drew, size_t instanceCount) {
 
 void SceneRenderer::DrawGround(const SceneFrame& frame) {
   SetCommonUniforms(*groundShader_, frame);
-  const engine::Color c = settings_.groundColor;
-  groundShader_->Set("uGroundColor", Vec3(c.r, c.g, c.b));
-  // Centred under the eye (snapped to the checks, so they do not swim) and far larger than the fog.
-  Vec4 ground(std::floor(frame.cameraPosition.x / 4) * 4, settings_.groundHeight - kGroundSink,
-              std::floor(frame.cameraPosition.z / 4) * 4, kGroundExtent);
+  groundShader_->Set("uGroundColor", Rgb(settings_.groundColor));
+  // Centred under the eye and far larger than the fog, so its edge is never seen.
+  Vec4 ground(frame.cameraPosition.x, settings_.groundHeight - kGroundSink, frame.cameraPosition.z,
+              kGroundExtent);
   Count(ground_->Draw(&ground, 1), 1);
+}
+
+void SceneRenderer::DrawSky(const SceneFrame& frame) {
+  skyShader_->Use();
+  skyShader_->Set("uInverseViewProjection", glm::inverse(frame.projection * frame.view));
+  skyShader_->Set("uEye", frame.cameraPosition);
+  skyShader_->Set("uSkyColor", Rgb(settings_.skyColor));
+  skyShader_->Set("uHorizonColor", Rgb(settings_.horizonColor));
+  skyShader_->Set("uGroundColor", Rgb(settings_.groundColor));
+  const Vec4 unused(0);
+  Count(sky_->Draw(&unused, 1), 1);
+}
+
+void SceneRenderer::DrawTubes(const SceneFrame& frame, bool transparent) {
+  bool uniformsSet = false;
+  for (size_t i = 0; i < frame.tubes.size(); ++i) {
+    const TubeBatch& batch = frame.tubes[i];
+    if (batch.mesh.indices.empty() || batch.transparent() != transparent) continue;
+    if (!uniformsSet) SetCommonUniforms(*meshShader_, frame);
+    uniformsSet = true;
+    while (tubes_.size() <= i)
+      tubes_.push_back(std::make_unique<GpuMesh>(MeshData{}, MeshInstanceLayout(), sizeof(MeshInstance)));
+    tubes_[i]->Replace(batch.mesh);
+    // The mesh is in world space already: one instance that places it where it is.
+    MeshInstance instance;
+    instance.model = glm::mat4(1);
+    instance.color = batch.color;
+    instance.params.y = batch.emissive ? 1.0f : 0.0f;
+    Count(tubes_[i]->Draw(&instance, 1), 1);
+  }
 }
 
 void SceneRenderer::DrawShadows(const SceneFrame& frame) {

@@ -1,6 +1,9 @@
 #include "render/sdl_audio_backend.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstring>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/silent_audio_backend.h"
@@ -21,9 +24,25 @@ class DeviceLock {
   uint32_t device_;
 };
 
+// The sound library SDL uses on Linux prints its own lines on standard error for every device it fails to
+// open (several per launch on a machine without a sound card). SDL already reports the failure, so those
+// lines are silenced. Looked up at run time: without that library there is nothing to silence.
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceSoundLibraryErrors() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  void* symbol = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler");
+  if (!symbol) return;
+  SetHandler setHandler = nullptr;
+  std::memcpy(&setHandler, &symbol, sizeof setHandler);
+  setHandler(&IgnoreSoundLibraryError);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+  SilenceSoundLibraryErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -58,7 +77,7 @@ std::unique_ptr<engine::AudioBackend> SdlAudioBackend::CreateOrSilent() {
                       " Hz");
     return device;
   }
-  engine::Log::Info("audio: no audio device (" + error + "); playing silently");
+  engine::Log::Info("audio: no audio device: sound off (" + error + ")");
   return std::make_unique<engine::SilentAudioBackend>();
 }
 

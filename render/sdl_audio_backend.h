@@ -4,7 +4,8 @@
 //
 //   world.System<AudioSystem>().SetBackend(SdlAudioBackend::CreateOrSilent());
 //
-// Without a device (CI, a virtual display) CreateOrSilent logs one line and gives the silent back end.
+// Without a device (CI, a virtual display) CreateOrSilent logs one line and gives the silent back end;
+// the sound library's own error lines are kept off the console.
 #pragma once
 
 #include <array>
@@ -22,7 +23,8 @@ class SdlAudioBackend final : public engine::AudioBackend {
  public:
   /// Opens the default output device; null (and the reason in `error`) when none opens.
   static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
-  /// The device back end, or a SilentAudioBackend after the log line "audio: ... playing silently".
+  /// The device back end, or a SilentAudioBackend after the one log line
+  /// "audio: no audio device: sound off (reason)".
   static std::unique_ptr<engine::AudioBackend> CreateOrSilent();
 
   ~SdlAudioBackend() override;

@@ -25,7 +25,8 @@ std::string InfoLog(GLuint object, bool program) {
 
 GLuint Compile(std::string_view name, GLenum stage, const char* source) {
   GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {ShaderProgram::Prelude(ShaderProgram::ContextIsEs()), source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -38,6 +39,15 @@ GLuint Compile(std::string_view name, GLenum stage, const char* source) {
 }
 
 }  // namespace
+
+const char* ShaderProgram::Prelude(bool gles) {
+  return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+}
+
+bool ShaderProgram::ContextIsEs() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return version && std::string_view(version).starts_with("OpenGL ES");
+}
 
 ShaderProgram::ShaderProgram(std::string_view name, const char* vertexSource, const char* fragmentSource)
     : name_(name) {

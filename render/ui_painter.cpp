@@ -210,12 +210,15 @@ void UiPainter::PaintText(const engine::Text& text, const engine::UiDrawItem& it
   }
   const float scale = std::abs(space.lossyScale().y);
   const float size = std::max(1.0f, static_cast<float>(text.fontSize()) * scale);
-  std::vector<Word> words =
-      SplitWords(RichText::Parse(text.text()), fonts_, size, text.bold(), Pack(color), color.a);
-  std::vector<Line> lines = Wrap(words, hi.x - lo.x);
-
   const int anchor = static_cast<int>(text.alignment());
-  const int column = anchor % 3, row = anchor / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  // 0 left/upper, 1 centre/middle, 2 right/lower
+  PaintTextIn(list, lo, hi, text.text(), size, text.bold(), color, anchor % 3, anchor / 3);
+}
+
+void UiPainter::PaintTextIn(ImDrawList& list, Vec2 lo, Vec2 hi, const std::string& text, float size,
+                            bool bold, engine::Color color, int column, int row) const {
+  std::vector<Word> words = SplitWords(RichText::Parse(text), fonts_, size, bold, Pack(color), color.a);
+  std::vector<Line> lines = Wrap(words, hi.x - lo.x);
   const float lineHeight = size * 1.15f;
   const float blockHeight = lineHeight * static_cast<float>(lines.size());
   float y = lo.y + (hi.y - lo.y - blockHeight) * static_cast<float>(row) * 0.5f;
@@ -228,6 +231,15 @@ void UiPainter::PaintText(const engine::Text& text, const engine::UiDrawItem& it
     }
     y += lineHeight;
   }
+}
+
+void UiPainter::PaintBox(ImDrawList& list, Vec2 min, Vec2 max, engine::Color color, float rounding) const {
+  list.AddRectFilled(Im(min), Im(max), Pack(color), rounding);
+}
+
+void UiPainter::PaintLabel(ImDrawList& list, Vec2 min, Vec2 max, const std::string& text, float size,
+                           engine::Color color, bool bold) const {
+  PaintTextIn(list, min, max, text, size, bold, color, 1, 1);
 }
 
 void UiPainter::PaintJoysticks(engine::World& world, ImDrawList& list) const {

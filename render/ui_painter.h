@@ -40,9 +40,19 @@ class UiPainter {
 
   static unsigned Pack(engine::Color color);
 
+  /// The window's own controls (the pause button and menu) in the game's look, in ImGui's space (window
+  /// pixels, origin top-left): a rounded box, and a label centred in a box (wrapped to its width).
+  void PaintBox(ImDrawList& list, engine::Vec2 min, engine::Vec2 max, engine::Color color,
+                float rounding) const;
+  void PaintLabel(ImDrawList& list, engine::Vec2 min, engine::Vec2 max, const std::string& text, float size,
+                  engine::Color color, bool bold) const;
+
  private:
   void PaintImage(const engine::Image& image, const engine::UiDrawItem& item, ImDrawList& list) const;
   void PaintText(const engine::Text& text, const engine::UiDrawItem& item, ImDrawList& list) const;
+  /// Lays text out in [lo, hi] (ImGui space): column and row 0 left/upper, 1 centre, 2 right/lower.
+  void PaintTextIn(ImDrawList& list, engine::Vec2 lo, engine::Vec2 hi, const std::string& text, float size,
+                   bool bold, engine::Color color, int column, int row) const;
   void PaintJoysticks(engine::World& world, ImDrawList& list) const;
   /// Draws the shape a shape sprite ("circle", "coin", "rounded", "finger") stands for; false for others.
   static bool PaintSpriteShape(const std::string& sprite, const std::function<ImVec2(engine::Vec2)>& place,

@@ -32,42 +32,61 @@ std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error("render: " + what + ": " + SDL_GetError());
 }
 
+void RequestContext(bool gles) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
 }  // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options) : gles_(options.gles) {
   // Touches are handled as fingers; the synthetic mouse events SDL makes from them would count twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   PinSoftwareDriver();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlFailure("no video");
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  RequestContext(gles_);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw SdlFailure("cannot open a window");
+    const std::runtime_error failure = SdlFailure("cannot open a window");
+    Close();
+    throw failure;
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw SdlFailure("no OpenGL 3.3 core context");
+    const std::runtime_error failure =
+        SdlFailure(gles_ ? "no OpenGL ES 3.0 context" : "no OpenGL 3.3 core context");
+    Close();
+    throw failure;
   }
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(0);
-  engine::Log::Info(std::string("render: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
-                    " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (gles_ != version.starts_with("OpenGL ES")) {
+    Close();
+    throw std::runtime_error(std::string("render: asked for ") + (gles_ ? "OpenGL ES" : "desktop OpenGL") +
+                             " but got " + version);
+  }
+  engine::Log::Info(std::string("render: ") + (gles_ ? "" : "OpenGL ") + version + " on " +
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 Window::~Window() {
-  SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
+  Close();
+}
+
+void Window::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  context_ = nullptr;
+  window_ = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   // The last window out shuts SDL down completely (its session-bus connection included).
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();

@@ -71,6 +71,8 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& out,
     play.window.height = options.play.height;
     play.frames = options.play.frames;
     play.screenshot = options.play.screenshot;
+    play.screenshotFrames = options.play.screenshotFrames;
+    play.window.gles = options.play.gles;
     play.adverts = AdOverlaySetup::For(*content);
     if (options.play.autoplay && !replay) player = PlaySetup::MakeAutoPlayer(options.play.scene);
     if (replay) play.frames = std::max(1, static_cast<int>(replay->frames()));
@@ -102,9 +104,11 @@ void PlayCommand::PrintSummary(const Outcome& outcome, std::ostream& out) {
   char line[256];
   std::snprintf(line, sizeof line,
                 "Played %d frames; last frame: %d draw calls in the 3D pass for %d instances (%d meshes, %d "
-                "tentacle segments, %d particles); mean frame work %.2f ms, drawing %.2f ms.\n",
+                "tentacle segments, %d particles), at most %d draw calls; mean frame work %.2f ms, drawing "
+                "%.2f ms.\n",
                 r.frames, r.lastFrame.drawCalls3d, r.lastFrame.instances, r.lastFrame.meshes,
-                r.lastFrame.tentacleSegments, r.lastFrame.particles, r.meanWorkMs, r.meanDrawMs);
+                r.lastFrame.tentacleSegments, r.lastFrame.particles, r.maxDrawCalls3d, r.meanWorkMs,
+                r.meanDrawMs);
   out << line;
 }
 

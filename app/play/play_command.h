@@ -36,7 +36,8 @@ class PlayCommand {
   static Outcome Run(const Options& options, std::ostream& err);
   /// With --replay, the replay's try lines and digest go to `out`.
   static Outcome Run(const Options& options, std::ostream& out, std::ostream& err);
-  /// One closing line: frames played, the last frame's 3D draw calls and instances, the mean frame time.
+  /// One closing line: frames played, the last frame's 3D draw calls and instances, the most draw calls of
+  /// any frame, the mean frame time.
   static void PrintSummary(const Outcome& outcome, std::ostream& out);
 };
 

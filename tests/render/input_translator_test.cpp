@@ -53,7 +53,7 @@ class InputTranslatorTest : public ::testing::Test {
 
   TestWorld test_;
   InputTranslator translator_;
-  InputTranslator::Target target_{test_.world().input(), nullptr, 540, 960};
+  InputTranslator::Target target_{test_.world().input(), nullptr, 540, 960, {}};
 };
 
 TEST_F(InputTranslatorTest, PointersFlipToABottomLeftOriginAndFingersGetTheirOwnIds) {
@@ -80,6 +80,45 @@ TEST_F(InputTranslatorTest, PointersFlipToABottomLeftOriginAndFingersGetTheirOwn
   Send(Mouse(SDL_MOUSEMOTION, 10, 10));
   test_.Step();
   EXPECT_FALSE(input.pointerHeld());
+}
+
+TEST_F(InputTranslatorTest, FingersLandOnTheRightPixelsAtPhoneSizesAndAfterTurningTheScreen) {
+  struct Screen {
+    int width, height;
+  };
+  // A small phone, a dense one in window pixels, a tall one, and the first one turned on its side.
+  for (Screen screen : {Screen{720, 1280}, Screen{1440, 3040}, Screen{1080, 2400}, Screen{1280, 720}}) {
+    SCOPED_TRACE(::testing::Message() << screen.width << " x " << screen.height);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resized.window.data1 = screen.width;
+    resized.window.data2 = screen.height;
+    EXPECT_EQ(Send(resized), InputTranslator::Action::Resized);
+    const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    std::vector<Vec2> offered;
+    target_.controls = [&offered](Vec2 point) {
+      offered.push_back(point);
+      return false;
+    };
+    Send(Finger(SDL_FINGERDOWN, 5, 0.1f, 0.9f));  // near the bottom-left corner
+    Send(Finger(SDL_FINGERDOWN, 6, 0.75f, 0.25f));
+    test_.Step();
+    engine::Input& input = test_.world().input();
+    EXPECT_EQ(input.screenWidth(), screen.width);
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_NEAR(input.GetTouch(0).position.x, 0.1f * w, 0.5f);
+    EXPECT_NEAR(input.GetTouch(0).position.y, 0.1f * h, 0.5f);
+    EXPECT_NEAR(input.GetTouch(1).position.x, 0.75f * w, 0.5f);
+    EXPECT_NEAR(input.GetTouch(1).position.y, 0.75f * h, 0.5f);
+    // The window's own controls see the same presses in window pixels.
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_NEAR(offered[1].x, 0.75f * w, 0.5f);
+    EXPECT_NEAR(offered[1].y, 0.25f * h, 0.5f);
+    Send(Finger(SDL_FINGERUP, 5, 0.1f, 0.9f));
+    Send(Finger(SDL_FINGERUP, 6, 0.75f, 0.25f));
+    test_.Step();
+  }
 }
 
 TEST_F(InputTranslatorTest, KeysMapToEngineKeysAndEscapeAsksForThePause) {
@@ -148,12 +187,22 @@ TEST_F(InputTranslatorTest, DebugGuiPressesGoToTheGuiAndNotTheGame) {
   EXPECT_EQ(button.presses, 1);
   EXPECT_TRUE(test_.world().input().pointerDown());
 
-  // While the pause menu owns the pointer nothing new reaches the game.
+  // The window's own controls come before the debug GUI and the game; what they leave goes on.
   Send(Mouse(SDL_MOUSEBUTTONUP, 300, 300));
-  target_.pointerBlocked = true;
+  std::vector<Vec2> offered;
+  target_.controls = [&offered](Vec2 point) {
+    offered.push_back(point);
+    return point.x < 100;
+  };
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, 50, 30));
+  Send(Mouse(SDL_MOUSEBUTTONUP, 50, 30));
+  test_.Step();
+  EXPECT_EQ(button.presses, 1);
+  EXPECT_FALSE(test_.world().input().pointerDown());
   Send(Mouse(SDL_MOUSEBUTTONDOWN, 200, 200));
   test_.Step();
-  EXPECT_FALSE(test_.world().input().pointerDown());
+  EXPECT_TRUE(test_.world().input().pointerDown());
+  EXPECT_EQ(offered, (std::vector<Vec2>{{50, 30}, {200, 200}}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What the 3D pass is given: renderers sorted into shape/pass batches (only enabled ones on active
-// objects), capsules that keep round ends, tentacle segments along the bones, particles, and a view that
-// sees the scene unmirrored.
+// objects), capsules that keep round ends, tentacles as one tube along their bones (with a sway for the
+// resting ones), particles, and a view that sees the scene unmirrored.
 #include "render/scene_collector.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +31,9 @@ class SceneCollectorTest : public ::testing::Test {
     object.transform().SetPosition(position);
     return object.AddComponent<MeshRenderer>(shape, Vec3(1), Material{name, color, emissive});
   }
-  SceneFrame Collect() {
+  SceneFrame Collect(CollectorSettings settings = {}) {
     SceneFrame frame;
-    SceneCollector().Collect(test_.world(), 0.5625f, frame);
+    SceneCollector(settings).Collect(test_.world(), 0.5625f, frame);
     return frame;
   }
   size_t Count(const SceneFrame& frame, PrimitiveShape shape, RenderPass pass) {
@@ -70,7 +70,7 @@ TEST_F(SceneCollectorTest, BatchesByShapeAndPassAndSkipsWhatIsNotShown) {
   EXPECT_EQ(frame.shadows.size(), 4u);
 }
 
-TEST_F(SceneCollectorTest, CapsulesStretchTheirMiddleAndTentaclesFollowTheBones) {
+TEST_F(SceneCollectorTest, CapsulesStretchTheirMiddle) {
   MeshRenderer& capsule = Add("capsule", PrimitiveShape::Capsule, {0, 1, 0});
   capsule.SetSize({0.5f, 2, 0.5f});
   float push = 0;
@@ -79,27 +79,122 @@ TEST_F(SceneCollectorTest, CapsulesStretchTheirMiddleAndTentaclesFollowTheBones)
   EXPECT_NEAR(glm::length(Vec3(model[0])), 0.5f, 1e-5f);
   EXPECT_NEAR(glm::length(Vec3(model[1])), 0.5f, 1e-5f);
   EXPECT_NEAR(0.5f * (1 + 2 * push), 2.0f, 1e-5f);
+}
 
-  GameObject& root = test_.world().CreateObject("tentacle");
-  engine::Transform* parent = &root.transform();
-  engine::Transform* first = nullptr;
-  for (int i = 0; i < 5; ++i) {
-    GameObject& bone = test_.world().CreateObject("bone", parent);
-    bone.transform().SetLocalPosition(i == 0 ? Vec3(0) : Vec3(0, 0, 1));
-    first = first ? first : &bone.transform();
-    parent = &bone.transform();
+// Tentacles: a chain of five bones one unit apart along +y, optionally each with its own capsule that
+// spans the bone (as the game's tentacle rig builds them).
+class TentacleCollectorTest : public SceneCollectorTest {
+ protected:
+  engine::TailChain& Chain(bool boneCapsules, Material look = {"Arm", {0.2f, 0.4f, 0.9f, 1}, false}) {
+    GameObject& root = test_.world().CreateObject("tentacle");
+    engine::Transform* parent = &root.transform();
+    engine::Transform* first = nullptr;
+    for (int i = 0; i < 5; ++i) {
+      GameObject& bone = test_.world().CreateObject("bone", parent);
+      bone.transform().SetLocalPosition(i == 0 ? Vec3(0) : Vec3(0, 1, 0));
+      if (boneCapsules) {
+        auto& part = bone.AddComponent<MeshRenderer>(PrimitiveShape::Capsule, Vec3(0.4f, 1, 0.4f), look);
+        part.SetOffset({0, 0.5f, 0});
+        parts_.push_back(&part);
+      }
+      first = first ? first : &bone.transform();
+      parent = &bone.transform();
+    }
+    auto& chain = root.AddComponent<engine::TailChain>();
+    chain.SetChain(first);
+    chain.SetWaveAmplitude(0);
+    test_.Step();
+    return chain;
   }
-  auto& chain = root.AddComponent<engine::TailChain>();
-  chain.SetChain(first);
-  test_.Step();
-  SceneFrame frame = Collect();
+  // Farthest a tube vertex lies from the straight line through the bones.
+  static float FarthestFromLine(const MeshData& mesh, Vec3 from, Vec3 to) {
+    float farthest = 0;
+    const Vec3 along = glm::normalize(to - from);
+    for (const MeshVertex& v : mesh.vertices) {
+      const Vec3 p(v.position[0], v.position[1], v.position[2]);
+      const Vec3 offset = p - from;
+      farthest = std::max(farthest, glm::length(offset - along * glm::dot(offset, along)));
+    }
+    return farthest;
+  }
+
+  static CollectorSettings Still() {
+    CollectorSettings settings;
+    settings.swayShare = 0;
+    return settings;
+  }
+
+  std::vector<MeshRenderer*> parts_;
+};
+
+TEST_F(TentacleCollectorTest, AChainWithoutRenderersIsOneTubeAlongItsBones) {
+  engine::TailChain& chain = Chain(false);
+  SceneFrame frame = Collect(Still());
   EXPECT_EQ(frame.tentacleSegments, 4);
-  const auto& segments = frame.batch(PrimitiveShape::Capsule, RenderPass::Opaque).instances;
-  ASSERT_EQ(segments.size(), 5u);  // the capsule, then the four segments
-  for (size_t i = 0; i < 4; ++i) {
-    Vec3 from = chain.bones()[i]->position(), to = chain.bones()[i + 1]->position();
-    EXPECT_NEAR(glm::distance(Vec3(segments[i + 1].model[3]), (from + to) * 0.5f), 0, 1e-4f);
+  ASSERT_EQ(frame.tubes.size(), 1u);
+  EXPECT_EQ(frame.tubes[0].color, CollectorSettings().tentacleColor);
+  const Vec3 root = chain.bones().front()->position(), tip = chain.bones().back()->position();
+  // As thick as the settings say at the root, and no thicker anywhere.
+  EXPECT_NEAR(FarthestFromLine(frame.tubes[0].mesh, root, tip), CollectorSettings().tentacleWidth / 2, 0.02f);
+  for (size_t shape = 0; shape < kShapeCount; ++shape)
+    EXPECT_TRUE(frame.batch(static_cast<PrimitiveShape>(shape), RenderPass::Opaque).instances.empty());
+}
+
+TEST_F(TentacleCollectorTest, BoneCapsulesBecomeOneTubeInTheirMaterialAndAreNotDrawnAlone) {
+  engine::TailChain& chain = Chain(true);
+  SceneFrame frame = Collect(Still());
+  EXPECT_TRUE(frame.batch(PrimitiveShape::Capsule, RenderPass::Opaque).instances.empty());
+  EXPECT_EQ(frame.meshCount, 0);
+  ASSERT_EQ(frame.tubes.size(), 1u);
+  EXPECT_EQ(frame.tubes[0].color, parts_[0]->material().color);
+  // Through the bones and on to the last capsule's end, one unit past the last bone.
+  EXPECT_EQ(frame.tentacleSegments, 5);
+  float farthestAlong = 0;
+  const Vec3 root = chain.bones().front()->position();
+  const Vec3 direction = glm::normalize(chain.bones().back()->position() - root);
+  for (const MeshVertex& v : frame.tubes[0].mesh.vertices)
+    farthestAlong = std::max(farthestAlong,
+                             glm::dot(Vec3(v.position[0], v.position[1], v.position[2]) - root, direction));
+  EXPECT_NEAR(farthestAlong, 5.0f + 0.2f, 0.02f);  // the round tip adds its radius
+
+  // Two tentacles of one material share the batch; a hidden first capsule hides its tentacle.
+  Chain(true);
+  EXPECT_EQ(Collect().tubes.size(), 1u);
+  parts_[5]->SetEnabled(false);
+  SceneFrame hidden = Collect();
+  EXPECT_EQ(hidden.tentacleSegments, 5);
+  EXPECT_EQ(hidden.meshCount, 0);
+}
+
+TEST_F(TentacleCollectorTest, OnlyARestingTentacleSways) {
+  engine::TailChain& chain = Chain(false);
+  test_.StepSeconds(1.0);  // the tip near the crest of its swing
+  const float still = FarthestFromLine(Collect(Still()).tubes[0].mesh, {0, 0, 0}, {0, 4, 0});
+  const float resting = FarthestFromLine(Collect().tubes[0].mesh, {0, 0, 0}, {0, 4, 0});
+  chain.SetBlend(0.3f);  // reaching for a target
+  const float reaching = FarthestFromLine(Collect().tubes[0].mesh, {0, 0, 0}, {0, 4, 0});
+  EXPECT_GT(resting, still + 0.03f);
+  EXPECT_NEAR(reaching, still, 1e-4f);
+}
+
+TEST(TentacleSway, RestsAtTheRootSwingsMostAtTheTipAndCrossesTheChain) {
+  std::vector<Vec3> spine = {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}};
+  float largest = 0;
+  for (double time = 0; time < 3; time += 0.05) {
+    std::vector<Vec3> swayed = spine;
+    SceneCollector::Sway(swayed, 0.2f, 0.5f, 0.3f, time);
+    EXPECT_EQ(swayed[0], spine[0]);
+    for (size_t i = 0; i < spine.size(); ++i) {
+      const Vec3 offset = swayed[i] - spine[i];
+      EXPECT_NEAR(offset.z, 0, 1e-6f) << "sideways only";
+      EXPECT_LE(glm::length(offset), 0.2f * (float(i) / 3) * (float(i) / 3) + 1e-5f);
+    }
+    largest = std::max(largest, glm::length(swayed[3] - spine[3]));
   }
+  EXPECT_GT(largest, 0.19f);
+  std::vector<Vec3> still = spine;
+  SceneCollector::Sway(still, 0, 0.5f, 0.3f, 1.0);
+  EXPECT_EQ(still, spine);
 }
 
 TEST_F(SceneCollectorTest, ViewLooksAlongTheCameraForwardWithoutMirroring) {

@@ -1,18 +1,22 @@
 // The game in its window under a virtual X server: a synthetic mouse click presses the level's start
-// button, and the real executable, played by the built-in player, writes a screenshot of the level and its
-// HUD.
+// button, the real executable, played by the built-in player, writes a screenshot of the level and its
+// HUD, and a launch without a sound device says so in one line.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/support/temp_dir.h"
@@ -103,18 +107,26 @@ std::filesystem::path VellixExecutable() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "vellix";
 }
 
+// Runs `<environment> vellix play <arguments>` with its data in <dir>/data and its console in
+// <dir>/console.txt; the exit status, or -1 when it did not exit by itself.
+int RunPlay(const std::string& environment, const std::string& arguments, const std::filesystem::path& dir) {
+  const std::filesystem::path vellix = VellixExecutable();
+  if (!std::filesystem::exists(vellix)) {
+    ADD_FAILURE() << "build the vellix executable first: " << vellix;
+    return -1;
+  }
+  const std::string command = environment + " " + vellix.string() + " play " + arguments + " --data-dir " +
+                              (dir / "data").string() + " > " + (dir / "console.txt").string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(PlayCommand, AnAutoplayedLevelWritesAScreenshotWithTheHudOverTheGround) {
   REQUIRE_DISPLAY();
-  const std::filesystem::path vellix = VellixExecutable();
-  ASSERT_TRUE(std::filesystem::exists(vellix)) << "build the vellix executable first: " << vellix;
   TempDir dir;
   const std::filesystem::path shot = dir.path() / "shot.png";
-  const std::string command = vellix.string() + " play --autoplay --frames 300 --screenshot " +
-                              shot.string() + " --data-dir " + (dir.path() / "data").string() + " > " +
-                              (dir.path() / "out.txt").string() + " 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "see " << command;
+  ASSERT_EQ(RunPlay("", "--autoplay --frames 300 --screenshot " + shot.string(), dir.path()), 0)
+      << "see " << dir.path() / "console.txt";
 
   std::optional<PixelImage> image = Screenshot::ReadPng(shot);
   ASSERT_TRUE(image);
@@ -135,6 +147,36 @@ TEST(PlayCommand, AnAutoplayedLevelWritesAScreenshotWithTheHudOverTheGround) {
     difference += std::abs(hud[c] - ground[c]);
   EXPECT_GT(difference, 60) << "HUD " << hud[0] << "," << hud[1] << "," << hud[2] << " ground " << ground[0]
                             << "," << ground[1] << "," << ground[2];
+}
+
+// Every line of a text file.
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+TEST(PlayCommand, AWindowLaunchWithoutASoundDeviceSaysSoInOneLine) {
+  REQUIRE_DISPLAY();
+  TempDir dir;
+  // The sound library's own driver, asked for a device that is not there: it fails as on a machine
+  // without a sound card, and would print its own error lines.
+  ASSERT_EQ(RunPlay("SDL_AUDIODRIVER=alsa AUDIODEV=vellix-no-such-device", "--scene showcase --frames 3",
+                    dir.path()),
+            0);
+  std::vector<std::string> aboutSound;
+  for (const std::string& line : Lines(dir.path() / "console.txt")) {
+    std::string lower = line;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (lower.find("audio") != std::string::npos || lower.find("sound") != std::string::npos ||
+        lower.find("alsa") != std::string::npos || lower.find("pcm") != std::string::npos)
+      aboutSound.push_back(line);
+  }
+  ASSERT_EQ(aboutSound.size(), 1u) << ::testing::PrintToString(aboutSound);
+  EXPECT_NE(aboutSound[0].find("no audio device: sound off"), std::string::npos) << aboutSound[0];
 }
 
 }  // namespace

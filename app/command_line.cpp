@@ -99,6 +99,30 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
          "can pay, again and again) or balanced (default: the four upgrades within one level of each "
          "other, one rewarded upgrade per visit, now and then a skin)")
       ->check(CLI::IsMember({"none", "greedy", "balanced"}));
+  std::string simRecord, simReplay;
+  CLI::Option* simRecordOption =
+      sim->add_option("--record", simRecord,
+                      "Write the inputs of every frame, the seed and the content's digest to this file");
+  CLI::Option* simReplayOption = sim->add_option(
+      "--replay", simReplay, "Play a recorded file back frame for frame instead of the built-in player");
+  simRecordOption->excludes(simReplayOption);
+  CLI::App* balance = cli.add_subcommand(
+      "balance", "Play many independent players headless on every core and report each level's balance");
+  balance->add_option("--players", result.balance.players, "Players, each with its own seed and data")
+      ->capture_default_str()
+      ->check(WholeNumber(1, kMaxCount));
+  balance->add_option("--tries", result.balance.tries, "Tries each player plays")
+      ->capture_default_str()
+      ->check(WholeNumber(1, kMaxCount));
+  balance->add_option("--jobs", result.balance.jobs, "Players played at once (0: one per core)")
+      ->capture_default_str()
+      ->check(WholeNumber(0, kMaxCount));
+  balance->add_option("--spend", result.balance.spend, "How the players spend their coins")
+      ->capture_default_str()
+      ->check(CLI::IsMember({"none", "greedy", "balanced"}));
+  std::string balanceOut = result.balance.out.string();
+  CLI::Option* balanceOutOption =
+      balance->add_option("--out", balanceOut, "Folder for balance.csv and the plots")->capture_default_str();
   CLI::App* demo = cli.add_subcommand(
       "demo", "Play the framework demo headless: a stand-in player wins three levels in a row");
   CLI::App* play = cli.add_subcommand("play", "Play in a window (the default when a display is present)");
@@ -122,6 +146,13 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
       ->check(WholeNumber(1, kMaxCount));
   play->add_flag("--gles", result.play.gles, "Draw on an OpenGL ES 3.0 context, as on phones");
   play->add_flag("--autoplay", result.play.autoplay, "Let the built-in player press start and steer");
+  std::string playRecord, playReplay;
+  CLI::Option* playRecordOption =
+      play->add_option("--record", playRecord,
+                       "Write the inputs of every frame, the seed and the content's digest to this file");
+  CLI::Option* playReplayOption =
+      play->add_option("--replay", playReplay, "Play a recorded file back frame for frame in the window");
+  playRecordOption->excludes(playReplayOption);
   play->add_option("--scene", result.play.scene,
                    "Open this scene instead of the game's launch scene (development: 'showcase' shows every "
                    "kind of drawing)");
@@ -129,7 +160,9 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   try {
     cli.parse(argc, argv);
     // An empty folder name would quietly mean the default one.
-    for (const CLI::Option* folder : {dataDirOption, contentOption, screenshotOption}) {
+    for (const CLI::Option* folder :
+         {dataDirOption, contentOption, screenshotOption, simRecordOption, simReplayOption, playRecordOption,
+          playReplayOption, balanceOutOption}) {
       if (folder->count() > 0 && folder->as<std::string>().empty())
         throw CLI::ValidationError(folder->get_name(), "needs a path, not an empty value");
     }
@@ -141,8 +174,15 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   if (demo->parsed()) result.command = "demo";
   if (play->parsed()) result.command = "play";
   if (sim->parsed()) result.command = "sim";
-  result.commandGiven = demo->parsed() || play->parsed() || sim->parsed();
-  if (result.command == "sim" && result.sim.tries == 0 && result.sim.levels == 0) {
+  if (balance->parsed()) result.command = "balance";
+  result.commandGiven = demo->parsed() || play->parsed() || sim->parsed() || balance->parsed();
+  result.sim.record = simRecord;
+  result.sim.replay = simReplay;
+  result.play.record = playRecord;
+  result.play.replay = playReplay;
+  result.balance.out = balanceOut;
+  if (result.command == "sim" && result.sim.replay.empty() && result.sim.tries == 0 &&
+      result.sim.levels == 0) {
     err << "vellix sim: give --tries or --levels a limit above 0\n";
     return kUsageError;
   }

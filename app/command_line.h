@@ -1,4 +1,5 @@
-// The command line: `vellix [sim [sim options] | play [play options] | demo] [--seed S] [--data-dir DIR]
+// The command line: `vellix [sim [sim options] | play [play options] | balance [balance options] | demo]
+// [--seed S] [--data-dir DIR]
 // [--content DIR]`; `vellix --help` explains it.
 #pragma once
 
@@ -32,6 +33,20 @@ struct SimArguments {
 
   static constexpr double kDefaultMaxGameSeconds = 3600;
   static constexpr double kDefaultMaxTrySeconds = 600;
+  /// Write every frame's inputs here (empty: no recording).
+  std::filesystem::path record;
+  /// Play these recorded inputs back instead of the built-in player (empty: none).
+  std::filesystem::path replay;
+};
+
+/// Options of `vellix balance`.
+struct BalanceArguments {
+  int players = 64;
+  int tries = 60;
+  /// 0: one per core.
+  int jobs = 0;
+  std::string spend = "balanced";
+  std::filesystem::path out = "balance-report";
 };
 
 /// Options of `vellix play`.
@@ -48,6 +63,10 @@ struct PlayArguments {
   bool gles = false;
   /// Empty: the game's launch scene.
   std::string scene;
+  /// Write every frame's inputs here (empty: no recording).
+  std::filesystem::path record;
+  /// Play these recorded inputs back (empty: none).
+  std::filesystem::path replay;
 };
 
 struct CommandLine {
@@ -63,6 +82,7 @@ struct CommandLine {
   std::filesystem::path contentDir;
   SimArguments sim;
   PlayArguments play;
+  BalanceArguments balance;
 
   /// The exit status of a bad command line.
   static constexpr int kUsageError = 2;

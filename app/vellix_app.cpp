@@ -5,10 +5,12 @@
 #include <iostream>
 #include <variant>
 
+#include "app/balance/balance_command.h"
 #include "app/command_line.h"
 #include "app/data_dir.h"
 #include "app/default_command.h"
 #include "app/demo_command.h"
+#include "app/replay/replay_command.h"
 #include "app/sim/sim_command.h"
 #include "engine/prefs/data_directory_in_use.h"
 #ifdef VELLIX_HAS_WINDOW
@@ -28,6 +30,8 @@ int RunDemo(const CommandLine& commandLine, const std::filesystem::path& dataDir
 }
 
 int RunSim(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
+  if (!commandLine.sim.replay.empty())
+    return ReplayCommand::Run(commandLine.sim.replay, commandLine.contentDir, std::cout, std::cerr);
   SimCommand::Options options;
   options.seed = commandLine.seed;
   options.dataDir = dataDir;
@@ -38,8 +42,21 @@ int RunSim(const CommandLine& commandLine, const std::filesystem::path& dataDir)
   options.spend = commandLine.sim.spend;
   options.maxGameSeconds = commandLine.sim.maxGameSeconds;
   options.maxTrySeconds = commandLine.sim.maxTrySeconds;
+  options.record = commandLine.sim.record;
   options.threads = commandLine.sim.threads;
   return SimCommand::Run(options, std::cout, std::cerr);
+}
+
+int RunBalance(const CommandLine& commandLine) {
+  BalanceCommand::Options options;
+  options.players = commandLine.balance.players;
+  options.tries = commandLine.balance.tries;
+  options.jobs = commandLine.balance.jobs;
+  options.spend = commandLine.balance.spend;
+  options.seed = commandLine.seed;
+  options.contentDir = commandLine.contentDir;
+  options.outDir = commandLine.balance.out;
+  return BalanceCommand::Run(options, std::cout, std::cerr);
 }
 
 int RunPlay(const CommandLine& commandLine, const std::filesystem::path& dataDir) {
@@ -49,7 +66,7 @@ int RunPlay(const CommandLine& commandLine, const std::filesystem::path& dataDir
   options.seed = commandLine.seed;
   options.dataDir = dataDir;
   options.contentDir = commandLine.contentDir;
-  PlayCommand::Outcome outcome = PlayCommand::Run(options, std::cerr);
+  PlayCommand::Outcome outcome = PlayCommand::Run(options, std::cout, std::cerr);
   if (outcome.result.frames > 0) PlayCommand::PrintSummary(outcome, std::cout);
   return outcome.exitCode;
 #else
@@ -81,6 +98,7 @@ int VellixApp::Main(int argc, const char* const* argv) {
     if (!commandLine.commandGiven && command == DefaultCommand::kHeadless)
       std::cout << DefaultCommand::HeadlessNotice(DefaultCommand::WindowBuilt(), dataDir) << "\n";
     if (command == "sim") return RunSim(commandLine, dataDir);
+    if (command == "balance") return RunBalance(commandLine);
     return RunDemo(commandLine, dataDir);
   } catch (const engine::DataDirectoryInUse& error) {
     std::cerr << "vellix: " << error.what() << ", and two games on one data directory would overwrite each "

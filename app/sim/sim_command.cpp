@@ -8,6 +8,7 @@
 
 #include "app/command_session.h"
 #include "app/game_setup.h"
+#include "app/replay/replay_recorder.h"
 #include "app/text_format.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -43,13 +44,17 @@ std::string UpgradeLevels(const game::TryReport& r) {
   return levels;
 }
 
-std::string TryLine(const game::TryReport& r) {
+}  // namespace
+
+std::string SimCommand::TryLine(const game::TryReport& r) {
   return "try " + std::to_string(r.tryNumber) + ": level " + std::to_string(r.displayLevel) + " " +
          r.sceneName + " " + (r.won ? "won" : "lost") + ", eaten " + std::to_string(r.eaten) + "/" +
          std::to_string(r.quota) + ", coins " + std::to_string(r.coins) + ", health " +
          std::to_string(r.healthLeft) + ", time " + FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer +
          Multiplier(r) + ", upgrades" + UpgradeLevels(r);
 }
+
+namespace {
 
 std::string Seconds(double seconds) {
   // Whole seconds as they were given ("600"), else one decimal.
@@ -65,7 +70,7 @@ struct Tally {
   int lastLevel = 0;
 };
 
-enum class End { Played, GameTimeLimit, Stalled };
+enum class End { Played, GameTimeLimit, Stalled, RecordNotWritten };
 
 // Where the run stood when it ended.
 struct Ending {
@@ -98,6 +103,8 @@ std::string WhyItStopped(const SimCommand::Options& options, const Ending& endin
     case End::GameTimeLimit:
       return "the run reached its limit of " + Seconds(options.maxGameSeconds) + " game seconds before " +
              Asked(options) + " (raise it with --max-game-seconds)";
+    case End::RecordNotWritten:
+      return "the recording could not be written";
     case End::Stalled:
       return "try " + std::to_string(ending.stalledTry) + " on level " + std::to_string(ending.stalledLevel) +
              " " + ending.stalledScene + " did not end within " + Seconds(options.maxTrySeconds) +
@@ -130,9 +137,15 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
   if (!content) return CommandSession::kBadContent;
   // The game's own lines go to the log file; the console keeps warnings and errors.
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-  std::unique_ptr<CommandSession> session =
-      CommandSession::Open({"Sim", options.seed, options.dataDir}, std::make_unique<engine::VirtualClock>());
-  engine::VirtualClock& time = *session->virtualClock();
+  auto clock = std::make_unique<engine::VirtualClock>();
+  engine::VirtualClock& time = *clock;
+  std::unique_ptr<ReplayRecorder> recorder;
+  if (!options.record.empty() && !(recorder = ReplayRecorder::Open(options.record, options.seed,
+                                                                   options.contentDir, options.adsOn, err)))
+    return CommandLine::kUsageError;
+  std::unique_ptr<CommandSession> session = CommandSession::Open(
+      {"Sim", options.seed, options.dataDir}, recorder ? recorder->Wrap(std::move(clock)) : std::move(clock));
+  if (recorder) recorder->Start(session->prefs());
 
   Tally tally;
   Ending ending;
@@ -151,7 +164,7 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
     auto tryWallStart = std::chrono::steady_clock::now();
     double tryGameStart = 0;
     player.onTryEnded = [&](const game::TryReport& report) {
-      out << TryLine(report) << "\n";
+      out << SimCommand::TryLine(report) << "\n";
       auto now = std::chrono::steady_clock::now();
       double tryWall = std::chrono::duration<double>(now - tryWallStart).count();
       tryWallStart = now;
@@ -177,9 +190,11 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
       }
       player.Tick(world);
       time.Advance(kFrameTime);
+      if (recorder) recorder->BeforeFrame(world);
       world.RunFrame();
       ++frames;
     }
+    if (recorder && !recorder->Finish(world, err)) ending.end = End::RecordNotWritten;
   }
   session->Save();
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

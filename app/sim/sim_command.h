@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "app/command_line.h"
+#include "game/autoplay/try_report.h"
 #include "game/autoplay/upgrade_shopper.h"
 
 namespace app {
@@ -40,6 +42,8 @@ class SimCommand {
     double maxGameSeconds = SimArguments::kDefaultMaxGameSeconds;
     /// Game seconds one try may take, its start and the move on from the try before included. [Limit: > 0]
     double maxTrySeconds = SimArguments::kDefaultMaxTrySeconds;
+    /// Write every frame's inputs to this file (empty: none); see ReplayRecorder.
+    std::filesystem::path record;
     /// Threads for the navigation crowd (0: the engine's default). Standard output is the same for any.
     int threads = 0;
   };
@@ -50,6 +54,8 @@ class SimCommand {
   /// The exit status: 0 when the tries or levels asked for were played, kIncomplete when a bound stopped
   /// the run, CommandSession::kBadContent when the content is bad (the message on `err`).
   static int Run(const Options& options, std::ostream& out, std::ostream& err);
+  /// The line printed for one try.
+  static std::string TryLine(const game::TryReport& report);
 };
 
 }  // namespace app

@@ -336,6 +336,7 @@ void World::RunFixedSteps() {
 
 void World::RunFrame() {
   g_current = this;
+  runningFrame_ = true;
   BeginFrameTime();
   RunFixedSteps();
   input_.BeginFrame();
@@ -354,6 +355,7 @@ void World::RunFrame() {
   ProcessDestroys();
   ProcessSceneLoad();
   prefs_->CommitFrame();
+  runningFrame_ = false;
 }
 
 // Destruction ------------------------------------------------------------------------------------------

@@ -132,6 +132,8 @@ class World {
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
   bool constructing() const { return constructionDepth_ > 0; }
+  /// Inside RunFrame: what is done now is the world's own doing, not a front end's.
+  bool runningFrame() const { return runningFrame_; }
   /// How many components take part in an update step now.
   size_t StepMemberCount(UpdatePhase phase) const;
 
@@ -166,6 +168,7 @@ class World {
   Time time_;
   Input input_;
   Random random_;
+  bool runningFrame_ = false;
   TimerQueue timers_;
   CoroutineScheduler coroutines_;
   SceneCatalog scenes_;

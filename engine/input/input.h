@@ -24,6 +24,15 @@ struct Touch {
   PointerPhase phase = PointerPhase::Stationary;
 };
 
+/// One raw event as a front end queued it (kept public so that recordings can store and replay it).
+struct InputEvent {
+  enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+  Kind kind = Kind::Down;
+  Vec2 position{0};
+  int id = 0;
+  Key key = Key::Count;
+};
+
 class Input {
  public:
   // Feeding (front ends and tests). Events are applied at the next input stage, in order.
@@ -33,6 +42,12 @@ class Input {
   void QueueKeyDown(Key key);
   void QueueKeyUp(Key key);
   void SetScreenSize(int width, int height);
+  /// Queues an event as it was recorded.
+  void Queue(const InputEvent& event) { queue_.push_back(event); }
+  /// The events queued for the next input stage, in order.
+  const std::vector<InputEvent>& queued() const { return queue_; }
+  /// Drops the events queued so far (a replay replaces the live ones with the recorded ones).
+  void ClearQueue() { queue_.clear(); }
 
   // Reading (game code), valid for the whole frame.
   /// The primary pointer went down this frame.
@@ -59,13 +74,8 @@ class Input {
   void BeginFrame();
 
  private:
-  enum class EventKind { Down, Move, Up, KeyDown, KeyUp };
-  struct Event {
-    EventKind kind;
-    Vec2 position;
-    int id;
-    Key key;
-  };
+  using EventKind = InputEvent::Kind;
+  using Event = InputEvent;
 
   static size_t Index(Key key) { return static_cast<size_t>(key); }
   Touch* FindTouch(int id);

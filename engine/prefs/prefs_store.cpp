@@ -1,5 +1,6 @@
 #include "engine/prefs/prefs_store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -263,6 +264,12 @@ bool PrefsStore::WritePending() {
   if (ok) ok = database_->Commit();
   if (!ok) database_->Rollback();
   return ok;
+}
+
+std::vector<std::pair<std::string, PrefsStore::Value>> PrefsStore::Snapshot() const {
+  std::vector<std::pair<std::string, Value>> entries(values_.begin(), values_.end());
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return entries;
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "engine/prefs/data_directory_in_use.h"
 
@@ -67,8 +68,12 @@ class PrefsStore {
   size_t pendingChanges() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
   size_t size() const { return values_.size(); }
 
- private:
+  /// A stored value of any type.
   using Value = std::variant<int, float, std::string>;
+  /// Every key and its value, sorted by key.
+  std::vector<std::pair<std::string, Value>> Snapshot() const;
+
+ private:
   struct KeyHash {
     using is_transparent = void;
     size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }

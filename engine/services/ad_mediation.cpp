@@ -254,13 +254,44 @@ void AdMediation::ScheduleAutoAnswer(uint64_t impression) {
 }
 
 bool AdMediation::WatchActiveAd() {
-  return Answer(true);
+  return NoteOutside(OutsideAnswer::Kind::Watch, {}, [this] { return Answer(true); });
 }
 bool AdMediation::CloseActiveAd() {
-  return Answer(false);
+  return NoteOutside(OutsideAnswer::Kind::Close, {}, [this] { return Answer(false); });
+}
+
+bool AdMediation::NoteOutside(OutsideAnswer::Kind kind, std::string_view adUnitId,
+                              const std::function<bool()>& answer) {
+  // Only the front end's own answer is kept: one that its callbacks give follows from it when replayed.
+  if (world_.runningFrame() || notingOutside_) return answer();
+  notingOutside_ = true;
+  const size_t at = outsideAnswers_.size();
+  outsideAnswers_.push_back({kind, std::string(adUnitId)});
+  const bool answered = answer();
+  notingOutside_ = false;
+  if (!answered) outsideAnswers_.erase(outsideAnswers_.begin() + static_cast<std::ptrdiff_t>(at));
+  return answered;
+}
+
+bool AdMediation::Apply(const OutsideAnswer& answer) {
+  switch (answer.kind) {
+    case OutsideAnswer::Kind::Watch:
+      return WatchActiveAd();
+    case OutsideAnswer::Kind::Close:
+      return CloseActiveAd();
+    case OutsideAnswer::Kind::Click:
+      return ClickActiveAd();
+    case OutsideAnswer::Kind::BannerClick:
+      return ClickBanner(answer.adUnitId);
+  }
+  return false;
 }
 
 bool AdMediation::ClickActiveAd() {
+  return NoteOutside(OutsideAnswer::Kind::Click, {}, [this] { return Click(); });
+}
+
+bool AdMediation::Click() {
   if (!active_) {
     Log::Warning("ads: click without a full-screen advert on screen ignored");
     return false;
@@ -372,6 +403,11 @@ void AdMediation::HideBanner(std::string_view adUnitId) {
 }
 
 bool AdMediation::ClickBanner(std::string_view adUnitId) {
+  return NoteOutside(OutsideAnswer::Kind::BannerClick, adUnitId,
+                     [this, adUnitId] { return ClickShownBanner(adUnitId); });
+}
+
+bool AdMediation::ClickShownBanner(std::string_view adUnitId) {
   BannerView* view = FindBanner(adUnitId, "click");
   if (!view || !view->shown || view->state != AdUnitState::Ready) return false;
   const AdInfo ad = view->ad;

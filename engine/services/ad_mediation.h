@@ -42,6 +42,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/life_token.h"
 #include "engine/core/world_system.h"
@@ -113,6 +115,20 @@ class AdMediation final : public WorldSystem {
   bool CloseActiveAd();
   bool ClickActiveAd();
 
+  /// An answer given from outside the world's frame: by a front end or a built-in player, between frames.
+  struct OutsideAnswer {
+    enum class Kind { Watch, Close, Click, BannerClick };
+    Kind kind = Kind::Watch;
+    /// The banner's ad unit (BannerClick only).
+    std::string adUnitId;
+    bool operator==(const OutsideAnswer&) const = default;
+  };
+  /// The outside answers taken since the last call, in order (what an input recording keeps: answers given
+  /// inside a frame come again by themselves when the frame is played again).
+  std::vector<OutsideAnswer> TakeOutsideAnswers() { return std::exchange(outsideAnswers_, {}); }
+  /// Gives an answer again; false as the answer itself returns.
+  bool Apply(const OutsideAnswer& answer);
+
   // Banners ------------------------------------------------------------------------------------------
 
   /// Makes the banner (hidden) and starts loading it. A second call for the same unit only moves it.
@@ -165,7 +181,14 @@ class AdMediation final : public WorldSystem {
   void After(double seconds, std::function<void()> callback);
   void Verbose(const std::string& line) const;
 
+  /// Runs `answer`, keeping it among the outside answers when it is one and succeeds.
+  bool NoteOutside(OutsideAnswer::Kind kind, std::string_view adUnitId, const std::function<bool()>& answer);
+  bool Click();
+  bool ClickShownBanner(std::string_view adUnitId);
+
   World& world_;
+  std::vector<OutsideAnswer> outsideAnswers_;
+  bool notingOutside_ = false;
   LifeToken* life_;
   AdSimulationSettings settings_;
   Random random_;

@@ -17,7 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kDeviceIdFile = "device-id";
 constexpr size_t kMaxUrlLength = 2048;
 
 std::string LowerAscii(std::string_view text) {
@@ -113,7 +112,11 @@ bool WriteDeviceId(const std::filesystem::path& path, const std::string& id) {
 
 }  // namespace
 
-Application::Application(World& /*world*/) : version_(VELLIX_VERSION) {}
+Application::Application(World& /*world*/) : version_(BuildVersion()) {}
+
+std::string Application::BuildVersion() {
+  return VELLIX_VERSION;
+}
 
 void Application::Quit() {
   if (!quitRequested_) Log::Info("app: quit requested");

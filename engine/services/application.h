@@ -28,6 +28,10 @@ class Application final : public WorldSystem {
 
   /// The build's version text (the project version, e.g. "0.1.0").
   const std::string& version() const { return version_; }
+  /// The file in the data directory that keeps the device identifier.
+  static constexpr const char* kDeviceIdFile = "device-id";
+  /// The same text without a world (what recordings are stamped with).
+  static std::string BuildVersion();
 
   /// Asks the app to close; its loop reads quitRequested() after the frame.
   void Quit();

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/ui_driver.h"
+#include "game/autoplay/try_report_reader.h"
 #include "game/creature/health.h"
 #include "game/creature/player_movement.h"
 #include "game/creature/tentacle_target.h"
@@ -234,35 +235,12 @@ void BuiltInPlayer::EndTry(engine::World& world, bool won) {
   won_ = won;
   endedAtRealTime_ = world.time().unscaledTime();
   ++triesEnded_;
-  TryReport report;
-  report.tryNumber = triesEnded_;
-  if (auto* levels = world.FindObjectOfType<LevelManager>())
-    report.displayLevel = levels->CurrentDisplayLevelNumber();
-  report.sceneName = world.activeScene().name();
-  report.won = won;
-  report.eaten = hub_ ? hub_->EatenCount() : 0;
-  report.quota = hub_ ? hub_->EnemyCountToWin() : 0;
-  if (auto* wallet = world.FindObjectOfType<Templates::PlayerWallet>()) {
-    report.coins = wallet->GetCurrencyCurrentValue("Coin");
-  }
-  report.healthLeft = health_ ? std::max(0, health_->CurrentHealth()) : 0;
-  report.gameSeconds = world.time().time() - tryStartGameTime_;
-  report.killer = hub_ ? hub_->EnemyKiller : "none";
-  if (auto* constants = world.FindObjectOfType<GameConstants>()) {
-    for (size_t i = 0; i < report.upgrades.size(); ++i)
-      report.upgrades[i] = constants->GetUpgradeLevelOf(static_cast<UpgradeType>(i));
-  }
-  pending_ = report;
+  pending_ = TryReportReader::Read(world, hub_.get(), health_.get(), won, tryStartGameTime_, triesEnded_);
 }
 
 void BuiltInPlayer::FinishTry(engine::World& world, int multiplier) {
   if (!pending_) return;
-  pending_->multiplier = multiplier;
-  if (auto* wallet = world.FindObjectOfType<Templates::PlayerWallet>()) {
-    const int coins = wallet->GetCurrencyCurrentValue("Coin");
-    pending_->extraCoins = coins - pending_->coins;
-    pending_->coins = coins;
-  }
+  TryReportReader::AddFinish(world, multiplier, *pending_);
   ReportPending();
 }
 

@@ -71,10 +71,10 @@ UpgradeScreen UpgradeScreen::Build(engine::World& world, const ProgressionData& 
   world.Construct([&] {
     GameObject& economy = world.CreateObject("Economy");
     screen.constants = economy.AddComponent<GameConstants>();
-    auto& progress = economy.AddComponent<PlayerProgress>();
-    progress.progressionData = upgrades;
-    progress.skinProgression = skins;
-    screen.progress = progress;
+    auto& playerProgress = economy.AddComponent<PlayerProgress>();
+    playerProgress.progressionData = upgrades;
+    playerProgress.skinProgression = skins;
+    screen.progress = playerProgress;
     screen.BuildUpgradeButtons(world, *hud.canvas, hider);
     screen.BuildSkinShop(world, *hud.canvas, rig, hider);
     screen.BuildPlayerUpgrade(world, rig);

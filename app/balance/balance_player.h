@@ -1,0 +1,57 @@
+// BalancePlayer: one player of `vellix balance`: the built-in player plays a number of tries headless from
+// the launch scene, in a fresh data directory and a world of its own, frame after frame of 1/60 s on a
+// virtual clock, exactly as `vellix sim` plays them. It returns every try it saw end, or why its world
+// failed (a try that never ends, an exception out of the frame loop).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/autoplay/try_report.h"
+#include "game/autoplay/upgrade_shopper.h"
+
+namespace game {
+struct GameContent;
+}
+
+namespace app {
+
+/// What one player played.
+struct PlayerRun {
+  uint64_t seed = 0;
+  /// The wallet's coins when the first try began.
+  int startCoins = 0;
+  std::vector<game::TryReport> tries;
+  /// Frames the player's world ran.
+  int64_t frames = 0;
+  /// Empty when the player played all its tries; else one line saying why it stopped.
+  std::string failure;
+  /// Peak resident memory of the process that played it, in kilobytes (0 when unknown).
+  long peakKilobytes = 0;
+
+  /// A text form, one record a line, that Parse reads back exactly (seconds as hexadecimal floats).
+  std::string Serialize() const;
+  /// False for text that Serialize did not write.
+  static bool Parse(const std::string& text, PlayerRun& run);
+};
+
+class BalancePlayer {
+ public:
+  struct Options {
+    uint64_t seed = 1;
+    /// Made fresh for this player; it must not exist yet or be empty.
+    std::filesystem::path dataDir;
+    int tries = 60;
+    /// Game seconds one try may take (its start and the move on from the try before included). [Limit: > 0]
+    double maxTrySeconds = 600;
+    /// How the player spends its coins between tries.
+    game::SpendRule spend = game::SpendRule::Balanced;
+  };
+
+  static PlayerRun Play(const Options& options, std::shared_ptr<const game::GameContent> content);
+};
+
+}  // namespace app

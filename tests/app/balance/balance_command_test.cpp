@@ -1,0 +1,191 @@
+// `vellix balance`: the same report whatever the jobs, bad input refused before any player starts, and a
+// player whose process dies named with its seed while the others' figures stand.
+#include "app/balance/balance_command.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/balance/balance_report.h"
+#include "app/balance/player_pool.h"
+#include "engine/support/temp_dir.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::TempDir;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Balance(BalanceCommand::Options options) {
+  std::ostringstream out, err;
+  int status = BalanceCommand::Run(options, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(BalanceCommand, OneJobAndFourJobsWriteByteIdenticalReports) {
+  TempDir dir;
+  BalanceCommand::Options options;
+  options.players = 5;
+  options.tries = 4;
+  options.seed = 9;
+  std::string files[2];
+  Outcome runs[2];
+  for (int i = 0; i < 2; ++i) {
+    options.jobs = i == 0 ? 1 : 4;
+    options.outDir = dir.path() / std::to_string(options.jobs);
+    runs[i] = Balance(options);
+    ASSERT_EQ(runs[i].status, 0) << runs[i].err;
+    for (const char* name :
+         {"balance.csv", "win_rate.svg", "tries_to_win.svg", "try_length.svg", "coins.svg"})
+      files[i] += std::string(name) + ":\n" + ReadText(options.outDir / name);
+    EXPECT_FALSE(fs::exists(options.outDir / "players"))
+        << "the players' data is gone once they played through";
+  }
+  const std::string table = runs[0].out.substr(0, runs[0].out.find("wrote "));
+  EXPECT_EQ(table, runs[1].out.substr(0, runs[1].out.find("wrote ")));
+  EXPECT_EQ(files[0], files[1]);
+  // Every player starts on level 1 with its own seed, so the first level is reached by all five.
+  EXPECT_NE(table.find("5 players x 4 tries, seed 9, spend balanced; 20 tries played, 0 players failed"),
+            std::string::npos)
+      << table;
+  EXPECT_NE(ReadText(dir.path() / "1" / "balance.csv").find("\n1,Park_01,5,"), std::string::npos);
+  EXPECT_NE(runs[0].err.find("5/5 players"), std::string::npos) << "the progress bar";
+  EXPECT_NE(runs[0].err.find("game s per wall s"), std::string::npos);
+}
+
+TEST(BalanceCommand, BadInputStopsBeforeAnyPlayerStarts) {
+  TempDir dir;
+  const fs::path badContent = dir.path() / "content";
+  fs::create_directories(badContent);
+  std::ofstream(badContent / "game.json") << "{";
+  struct Case {
+    const char* name;
+    BalanceCommand::Options options;
+    const char* says;
+  };
+  BalanceCommand::Options base;
+  base.outDir = dir.path() / "out";
+  auto with = [&](auto change) {
+    BalanceCommand::Options o = base;
+    change(o);
+    return o;
+  };
+  const Case cases[] = {
+      {"bad content", with([&](auto& o) { o.contentDir = badContent; }), "bad content"},
+      {"unknown spending", with([](auto& o) { o.spend = "lavish"; }),
+       "--spend takes none, greedy or balanced"},
+      {"no players", with([](auto& o) { o.players = 0; }), "above 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome run = Balance(c.options);
+    EXPECT_EQ(run.status, BalanceCommand::kBadInput);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(base.outDir / "players"));
+  }
+}
+
+TEST(BalanceCommand, JobsAreTheCoresWhenZeroAndNeverMoreThanThePlayers) {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  EXPECT_EQ(BalanceCommand::JobsFor(0, 1000), cores);
+  EXPECT_EQ(BalanceCommand::JobsFor(8, 3), 3);
+  EXPECT_EQ(BalanceCommand::JobsFor(1, 64), 1);
+  EXPECT_EQ(BalanceCommand::JobsFor(-4, 2), std::min(cores, 2));
+}
+
+TEST(PlayerPool, APlayerWhoseProcessDiesIsNamedAndTheOthersComeBackInOrder) {
+  PlayerPool pool(3);
+  int finished = 0;
+  std::vector<PlayerRun> runs = pool.Run(
+      5,
+      [](int i) -> PlayerRun {
+        if (i == 2) std::raise(SIGSEGV);
+        PlayerRun run;
+        run.seed = 100 + static_cast<uint64_t>(i);
+        run.tries.push_back({1, 1, "Park_01", true, 12, 12, 12, 4, 20.0 + i / 3.0, "none"});
+        return run;
+      },
+      [](int i) { return 100 + static_cast<uint64_t>(i); }, [&](int done) { finished = done; });
+  ASSERT_EQ(runs.size(), 5u);
+  EXPECT_EQ(finished, 5);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(runs[static_cast<size_t>(i)].seed, 100u + static_cast<uint64_t>(i));
+    if (i == 2) {
+      EXPECT_NE(runs[2].failure.find("the player's process"), std::string::npos) << runs[2].failure;
+      EXPECT_TRUE(runs[2].tries.empty());
+    } else {
+      EXPECT_EQ(runs[static_cast<size_t>(i)].failure, "");
+      ASSERT_EQ(runs[static_cast<size_t>(i)].tries.size(), 1u);
+      EXPECT_EQ(runs[static_cast<size_t>(i)].tries[0].gameSeconds, 20.0 + i / 3.0)
+          << "seconds come back exactly";
+    }
+  }
+}
+
+// Two players: the first wins level 1, loses level 2 twice (to a soldier, then a car) and wins it; the
+// second loses level 1 to a soldier, wins it, and stops on level 2 after a loss to a soldier.
+TEST(BalanceReport, LevelFiguresCountFirstWinsPerPlayerAndCoinsPerTry) {
+  auto t = [](int level, bool won, int coins, double seconds, const char* killer) {
+    game::TryReport r;
+    r.displayLevel = level;
+    r.sceneName = "L" + std::to_string(level);
+    r.won = won;
+    r.coins = coins;
+    r.gameSeconds = seconds;
+    r.killer = killer;
+    return r;
+  };
+  PlayerRun first;
+  first.startCoins = 5;
+  first.tries = {t(1, true, 15, 30, "none"), t(2, false, 18, 10, "Soldier"), t(2, false, 20, 12, "Car"),
+                 t(2, true, 40, 40, "none")};
+  PlayerRun second;
+  second.tries = {t(1, false, 4, 8, "Soldier"), t(1, true, 14, 28, "none"), t(2, false, 16, 9, "Soldier")};
+  second.failure = "try 4 did not end within 600 game seconds in scene L2";
+  second.seed = 77;
+  BalanceReport report = BalanceReport::Build({2, 4, 1, "none"}, {first, second});
+  ASSERT_EQ(report.levels().size(), 2u);
+  const BalanceLevel& one = report.levels()[0];
+  EXPECT_EQ(one.playersReached, 2);
+  EXPECT_EQ(one.playersWon, 2);
+  EXPECT_EQ(one.triesToFirstWin, (std::vector<int>{1, 2}));
+  EXPECT_EQ(one.wins, 2);
+  EXPECT_EQ(one.tries, 3);
+  EXPECT_EQ(one.coinsEarned, (std::vector<int>{10, 4, 10}));
+  const BalanceLevel& two = report.levels()[1];
+  EXPECT_EQ(two.playersReached, 2);
+  EXPECT_EQ(two.playersWon, 1);
+  EXPECT_EQ(two.triesToFirstWin, (std::vector<int>{3}));
+  EXPECT_EQ(two.killers, (std::map<std::string, int>{{"Car", 1}, {"Soldier", 2}}));
+  EXPECT_EQ(report.coinsEarned(), 35 + 16);
+
+  std::ostringstream table;
+  report.PrintTable(table);
+  EXPECT_NE(table.str().find("Soldier 2 Car 1"), std::string::npos) << "killers, most first\n" << table.str();
+  EXPECT_NE(table.str().find("66.7%"), std::string::npos) << "level 1: 2 wins in 3 tries";
+  EXPECT_NE(table.str().find("failed: player with seed 77: try 4 did not end"), std::string::npos);
+  EXPECT_EQ(BalanceReport::Percentile(std::vector<int>{5, 1, 4, 2, 3, 10, 6, 7, 8, 9}, 0.9), 9);
+  EXPECT_EQ(BalanceReport::Percentile(std::vector<int>{5, 1, 4, 2}, 0.5), 2);
+}
+
+}  // namespace
+}  // namespace app

@@ -22,7 +22,8 @@ std::string Hex(double value) {
 // Words hold no spaces, so a line splits on them: other bytes are written as %XX.
 std::string Escape(const std::string& text) {
   std::string out;
-  for (unsigned char c : text) {
+  for (char raw : text) {
+    const auto c = static_cast<unsigned char>(raw);
     if (c > ' ' && c < 127 && c != '%') {
       out += static_cast<char>(c);
     } else {

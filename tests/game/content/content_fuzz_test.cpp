@@ -186,9 +186,10 @@ TEST(ContentFuzz, EveryMutationLoadsOrFailsWithOneWellFormedLine) {
     }
     if (played >= kMaxPlayed) continue;
     ++played;
-    std::string scene = file.rfind("levels/", 0) == 0
-                            ? file.substr(7, file.size() - 12)
-                            : content->queue->levels[i % content->queue->levels.size()].sceneName;
+    std::string scene =
+        file.rfind("levels/", 0) == 0
+            ? file.substr(7, file.size() - 12)
+            : content->queue->levels[static_cast<size_t>(i) % content->queue->levels.size()].sceneName;
     if (!content->FindLevel(scene)) continue;  // a level file the queue no longer lists
     SCOPED_TRACE(label);
     Play(content, scene);

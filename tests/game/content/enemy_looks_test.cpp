@@ -98,7 +98,7 @@ TEST(EnemyLooks, ALookChangedInTheContentIsDrawnWithoutARebuild) {
   ASSERT_NE(helmet, nullptr);
   EXPECT_EQ(helmet->size(), engine::Vec3(0.5f, 0.3f, 0.5f));
   EXPECT_EQ(helmet->offset(), engine::Vec3(0, 1.8f, 0.1f));
-  EXPECT_EQ(helmet->material().color, engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(helmet->material().color, (engine::Color{1, 0, 0, 1}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,19 @@ Pose Camera::ViewPose() const {
   pose.position += pose.rotation * shake->positionOffset();
   pose.rotation = glm::normalize(pose.rotation * math::FromEuler(shake->rotationOffset()));
   return pose;
+}
+
+std::optional<Vec2> Camera::WorldToScreenPoint(Vec3 point, Vec2 screenSize) const {
+  if (!(screenSize.x > 0 && screenSize.y > 0)) return std::nullopt;
+  const Pose pose = ViewPose();
+  const glm::mat4 view =
+      glm::mat4_cast(glm::conjugate(pose.rotation)) * glm::translate(glm::mat4(1), -pose.position);
+  const glm::mat4 projection =
+      glm::perspectiveLH_NO(glm::radians(fieldOfView_), screenSize.x / screenSize.y, nearClip_, farClip_);
+  const glm::vec4 clip = projection * view * glm::vec4(point, 1);
+  if (clip.w <= 1e-6f) return std::nullopt;
+  const Vec2 ndc = Vec2(clip.x, clip.y) / clip.w;
+  return (ndc + Vec2(1)) * 0.5f * screenSize;
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 // on top of its rotation.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/graphics/pose.h"
 #include "engine/math/color.h"
@@ -35,6 +37,9 @@ class Camera : public Component {
   void SetClearColor(Color color) { clearColor_ = color; }
 
   Pose ViewPose() const;
+  /// Where a world point shows on a screen of `screenSize` pixels (origin bottom-left, y up), through the
+  /// view pose and this lens as the window draws them; nothing for a point at or behind the camera.
+  std::optional<Vec2> WorldToScreenPoint(Vec3 point, Vec2 screenSize) const;
 
  private:
   float fieldOfView_ = 60;

@@ -15,7 +15,10 @@ engine::Coroutine CoinAnimator::SpawnCoins(engine::Ref<engine::Transform> moveFr
     if (coin) {
       coin->transform().SetParent(&transform());
       coin->transform().SetPosition(moveFrom->position());
-      engine::Tweens::Move(coin->transform(), moveTo->position(), lifeTime);
+      engine::Ref<CoinAnimator> self(this);
+      engine::Tweens::Move(coin->transform(), moveTo->position(), lifeTime).OnComplete([self] {
+        if (self) self->OnCoinLanded.Raise();
+      });
       ObjectPooler::Instance().DelayedReturnObject(*coin, coin->name(), lifeTime);
     }
     co_await engine::WaitForSeconds{spawnPeriod};

@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/coroutine/coroutine.h"
+#include "engine/events/event.h"
 #include "game/framework/singleton.h"
 #include "game/shared/economy_settings.h"
 
@@ -20,6 +21,8 @@ class CoinAnimator : public Singleton<CoinAnimator> {
   int coinsCount = EconomySettings{}.coinsPerBurst;
   /// Where bursts from the screen centre start.
   engine::Ref<engine::Transform> uiCenter;
+  /// Raised as each flying coin reaches its end point (the counter bumps on it).
+  engine::Event<> OnCoinLanded;
 
   /// The burst as a timed sequence: coinsCount coins, one every spawnPeriod, each flying from moveFrom to
   /// moveTo (positions read as each coin leaves) over lifeTime and going back to the pool afterwards.

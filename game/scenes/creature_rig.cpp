@@ -29,6 +29,7 @@
 #include "game/creature/tentacles_manager.h"
 #include "game/creature/vibration_manager.h"
 #include "game/framework/tags.h"
+#include "game/scenes/hud_builder.h"
 #include "game/scenes/tentacle_rig.h"
 #include "game/shared/particle_emitter.h"
 #include "game/ui/hud/health_view.h"
@@ -233,18 +234,14 @@ void CreatureRig::BuildAudio(engine::World& world, const CreatureSettings& setti
 }
 
 void CreatureRig::BuildHealthBar(engine::World& world, engine::Transform* hud) {
-  engine::GameObject& object = world.CreateObject("HealthBar", hud);
   if (hud) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({400, 40});
-    rect.SetAnchoredPosition({0, -60});
+    healthView = HudBuilder::HealthBar(world, *hud);
+    return;
   }
+  engine::GameObject& object = world.CreateObject("HealthBar");
   auto& fill = object.AddComponent<engine::Image>();
   fill.SetType(engine::Image::Type::Filled);
   fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
-  fill.SetColor({0.85f, 0.15f, 0.15f, 1});
   auto& view = object.AddComponent<HealthView>();
   view.fillImage = fill;
   healthView = view;

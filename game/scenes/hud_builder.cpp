@@ -1,17 +1,24 @@
 #include "game/scenes/hud_builder.h"
 
 #include "engine/core/world.h"
+#include "engine/effects/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/creature/tentacles_manager.h"
 #include "game/economy/currency_viewer.h"
 #include "game/framework/start_on_click.h"
 #include "game/scenes/level_end_builder.h"
 #include "game/scenes/ui_parts.h"
+#include "game/shared/particle_emitter.h"
+#include "game/ui/hud/coin_counter_bump.h"
+#include "game/ui/hud/eat_juice.h"
 #include "game/ui/hud/enemies_left_view.h"
+#include "game/ui/hud/health_view.h"
+#include "game/ui/hud/hud_layout.h"
 #include "game/ui/hud/tap_mini_game.h"
 
 namespace game {
@@ -25,6 +32,23 @@ using engine::Vec2;
 
 // Canvas units: the HUD is authored for a 1080 x 1920 portrait screen.
 constexpr Vec2 kReferenceResolution{1080, 1920};
+
+// The play displays keep to the top edge: on a tall screen in three short rows (health, level number and
+// coins; the level road; the enemy counter), on a wide one in a single row. The window's pause button
+// holds the top-left corner, so the health starts right of it.
+using Placement = HudLayout::Placement;
+constexpr Vec2 kHealthSize{320, 76};
+constexpr Placement kHealthTall{{0, 1}, {196, -30}};
+constexpr Placement kHealthWide{{0, 1}, {115, -24}};
+constexpr Vec2 kEnemiesSize{360, 84};
+constexpr Placement kEnemiesTall{{0.5f, 1}, {0, -230}};
+constexpr Placement kEnemiesWide{{1, 1}, {-320, -24}};
+constexpr Vec2 kCoinsSize{270, 84};
+constexpr Placement kCoins{{1, 1}, {-30, -26}};
+constexpr int kEatPopups = 6;
+
+const Color kFrame{0.07f, 0.08f, 0.16f, 0.78f};
+const Color kHealthRed{0.92f, 0.18f, 0.22f, 1};
 
 // The layout pieces every screen shares, by their short names.
 RectTransform& Element(engine::World& world, const std::string& name, engine::Transform& parent, Vec2 anchor,
@@ -51,12 +75,17 @@ void BuildJoystick(engine::World& world, engine::Transform& canvas, Hud& hud) {
   hud.joystick = stick;
 }
 
-void BuildEnemyCounter(engine::World& world, engine::Transform& canvas, Hud& hud) {
-  auto& rect = Element(world, "EnemiesView", canvas, {0.5f, 1}, {720, 110}, {0, -130});
+void BuildEnemyCounter(engine::World& world, engine::Transform& canvas, Hud& hud, HudLayout& layout) {
+  auto& rect =
+      Element(world, "EnemiesView", canvas, kEnemiesTall.anchor, kEnemiesSize, kEnemiesTall.position);
+  layout.Add(rect, kEnemiesTall, kEnemiesWide);
+  Panel(rect.gameObject(), kFrame, "rounded").SetRaycastTarget(false);
   auto& view = rect.gameObject().AddComponent<EnemiesLeftView>();
-  view.enemiesLeftText = Label(world, rect.transform(), "Enemies left: ", 50, TextAnchor::UpperCenter);
-  auto& barBack = Element(world, "EnemiesBar", rect.transform(), {0.5f, 0}, {600, 26}, {0, 6});
-  Panel(barBack.gameObject(), {0.08f, 0.08f, 0.1f, 0.7f}).SetRaycastTarget(false);
+  auto& words = Element(world, "EnemiesText", rect.transform(), {0.5f, 1}, {kEnemiesSize.x, 48}, {0, -4});
+  view.enemiesLeftText = Label(world, words.transform(), "Enemies left: ", 32, TextAnchor::MiddleCenter);
+  auto& barBack =
+      Element(world, "EnemiesBar", rect.transform(), {0.5f, 0}, {kEnemiesSize.x - 40, 20}, {0, 12});
+  Panel(barBack.gameObject(), {0.02f, 0.02f, 0.05f, 0.8f}).SetRaycastTarget(false);
   GameObject& fill = world.CreateObject("EnemiesFill", &barBack.transform());
   fill.AddComponent<RectTransform>().StretchToParent();
   auto& image = Panel(fill, {0.98f, 0.78f, 0.2f, 1});
@@ -65,6 +94,20 @@ void BuildEnemyCounter(engine::World& world, engine::Transform& canvas, Hud& hud
   image.SetRaycastTarget(false);
   view.fillImage = image;
   hud.enemiesView = rect.gameObject();
+}
+
+// A heart from a square turned on its corner and two circles on its upper edges, in a box of `size`.
+void Heart(engine::World& world, engine::Transform& parent, float size, Color color) {
+  const float side = size / 1.707f;
+  const float lift = side * 0.0732f;  // centres the shape's height in the box
+  auto& point = UiParts::Centred(world, "HeartPoint", parent, {0.5f, 0.5f}, {side, side}, {0, -lift});
+  point.transform().SetLocalEulerAngles({0, 0, 45});
+  UiParts::Decoration(point.gameObject(), color);
+  const float offset = side * 0.3536f;
+  for (float x : {-offset, offset}) {
+    auto& lobe = UiParts::Centred(world, "HeartLobe", parent, {0.5f, 0.5f}, {side, side}, {x, offset - lift});
+    UiParts::Decoration(lobe.gameObject(), color, "circle");
+  }
 }
 
 void BuildStartButton(engine::World& world, engine::Transform& canvas, Hud& hud) {
@@ -104,10 +147,12 @@ Hud HudBuilder::Build(engine::World& world, bool levelRoad) {
   canvas.SetReferenceResolution(kReferenceResolution);
   canvas.SetMatchWidthOrHeight(0.5f);
   hud.canvas = root.transform();
+  auto& layout = root.AddComponent<HudLayout>();
+  hud.layout = layout;
 
   BuildJoystick(world, root.transform(), hud);
-  BuildEnemyCounter(world, root.transform(), hud);
-  if (levelRoad) hud.levelRoad = LevelRoadBuilder::Build(world, root.transform());
+  BuildEnemyCounter(world, root.transform(), hud, layout);
+  if (levelRoad) hud.levelRoad = LevelRoadBuilder::Build(world, root.transform(), &layout);
   BuildStartButton(world, root.transform(), hud);
   hud.uiCenter = ScreenCentre(world, root.transform());
   BuildTapMiniGame(world, root.transform(), hud);
@@ -118,22 +163,78 @@ Hud HudBuilder::Build(engine::World& world, bool levelRoad) {
 }
 
 CurrencyViewer& HudBuilder::CoinCounter(engine::World& world, engine::Transform& parent) {
-  auto& rect = Element(world, "CoinCounter", parent, {1, 1}, {300, 90}, {-30, -40});
+  auto& rect = Element(world, "CoinCounter", parent, kCoins.anchor, kCoinsSize, kCoins.position);
   auto& viewer = rect.gameObject().AddComponent<CurrencyViewer>();
-  auto& icon = Element(world, "CoinIcon", rect.transform(), {1, 0.5f}, {80, 80}, {0, 0});
+  rect.gameObject().AddComponent<CoinCounterBump>();
+  auto& icon = Element(world, "CoinIcon", rect.transform(), {1, 0.5f}, {72, 72}, {0, 0});
   Panel(icon.gameObject(), {1, 0.82f, 0.15f, 1}, "coin").SetRaycastTarget(false);
   GameObject& amount = world.CreateObject("CoinAmount", &rect.transform());
   auto& amountRect = amount.AddComponent<RectTransform>();
   amountRect.StretchToParent();
-  amountRect.SetSizeDelta({-100, 0});
+  amountRect.SetSizeDelta({-90, 0});
   amountRect.SetPivot({0, 0.5f});
   auto& text = amount.AddComponent<engine::Text>();
-  text.SetFontSize(60);
+  text.SetFontSize(54);
   text.SetBold(true);
   text.SetAlignment(TextAnchor::MiddleRight);
   viewer.coinsText = text;
   viewer.coinImage = icon.transform();
   return viewer;
+}
+
+HealthView& HudBuilder::HealthBar(engine::World& world, engine::Transform& canvas) {
+  auto& rect = Element(world, "HealthBar", canvas, kHealthTall.anchor, kHealthSize, kHealthTall.position);
+  if (auto* layout = canvas.gameObject().GetComponent<HudLayout>())
+    layout->Add(rect, kHealthTall, kHealthWide);
+  // A framed bar with a heart at its left, so it reads as the creature's own health.
+  Panel(rect.gameObject(), kFrame, "rounded").SetRaycastTarget(false);
+  auto& trough =
+      Element(world, "HealthTrough", rect.transform(), {1, 0.5f}, {kHealthSize.x - 96, 34}, {-16, 0});
+  Panel(trough.gameObject(), {0.25f, 0.04f, 0.06f, 1}).SetRaycastTarget(false);
+  GameObject& fillObject = world.CreateObject("HealthFill", &trough.transform());
+  fillObject.AddComponent<RectTransform>().StretchToParent();
+  auto& fill = Panel(fillObject, kHealthRed);
+  fill.SetType(engine::Image::Type::Filled);
+  fill.SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill.SetRaycastTarget(false);
+  auto& icon = Element(world, "HealthIcon", rect.transform(), {0, 0.5f}, {70, 70}, {8, 0});
+  Heart(world, icon.transform(), 64, kHealthRed);
+  auto& view = rect.gameObject().AddComponent<HealthView>();
+  view.fillImage = fill;
+  return view;
+}
+
+EatJuice& HudBuilder::EatEffects(engine::World& world, const Hud& hud, engine::Transform& mouth,
+                                 TentaclesManager& tentacles) {
+  engine::ParticleSettings puff;
+  puff.duration = 0.2f;
+  puff.looping = false;
+  puff.playOnAwake = false;
+  puff.emissionRate = 0;
+  puff.burstCount = 18;
+  puff.lifetime = 0.45f;
+  puff.startSpeed = 3.5f;
+  puff.startSize = 0.22f;
+  puff.startColor = {1, 0.95f, 0.6f, 1};
+  puff.endColor = {1, 0.5f, 0.3f, 0};
+  puff.gravity = 4;
+  puff.shapeRadius = 0.3f;
+  GameObject& effect = world.CreateObject("EatBurst", &mouth);
+  auto& burst = effect.AddComponent<ParticleEmitter>();
+  burst.particle = effect.AddComponent<engine::ParticleSystem>(puff);
+
+  GameObject& holder = world.CreateObject("EatPopups", hud.canvas.get());
+  holder.AddComponent<RectTransform>().StretchToParent();
+  auto& juice = holder.AddComponent<game::EatJuice>();
+  juice.mouth = mouth;
+  juice.tentacles = tentacles;
+  juice.burst = burst;
+  for (int i = 0; i < kEatPopups; ++i) {
+    auto& popup = UiParts::Centred(world, "EatPopup", holder.transform(), {0.5f, 0.5f}, {200, 90});
+    juice.popups.emplace_back(
+        Label(world, popup.transform(), "+1", 64, TextAnchor::MiddleCenter, {1, 0.88f, 0.25f, 1}));
+  }
+  return juice;
 }
 
 engine::Transform& HudBuilder::ScreenCentre(engine::World& world, engine::Transform& parent) {

@@ -11,11 +11,13 @@
 #include "engine/ui/joystick.h"
 #include "game/content/game_content.h"
 #include "game/creature/health.h"
+#include "game/creature/tentacles_manager.h"
 #include "game/framework/finish.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/helicopter_detector_rig.h"
 #include "game/scenes/hit_flash_rig.h"
+#include "game/scenes/hud_builder.h"
 #include "game/scenes/level_bounds.h"
 #include "game/scenes/level_services.h"
 #include "game/scenes/scenery_builder.h"
@@ -162,6 +164,8 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
       CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get(), content.looks.creature);
   UpgradeScreen::Build(world, content.upgrades, content.skins, hud, rig, BuildHider(world, hud, rig));
   if (hud.canvas && rig.health) HitFlashRig::Build(world, *hud.canvas, *rig.health);
+  if (hud.canvas && rig.mouth && rig.tentacles)
+    HudBuilder::EatEffects(world, hud, *rig.mouth, *rig.tentacles);
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
   bounds.held = rig.root->transform();
   bounds.halfSize = level.groundSize * 0.5f;

@@ -138,9 +138,10 @@ TEST(PlayCommand, AnAutoplayedLevelWritesAScreenshotWithTheHudOverTheGround) {
     colours.insert(
         static_cast<uint32_t>(image->rgba[i] | image->rgba[i + 1] << 8 | image->rgba[i + 2] << 16));
   EXPECT_GT(colours.size(), 50u);
-  // The health bar (top centre, 400 x 40 canvas units 60 below the top at 1080 x 1920 -> 200 x 20 pixels
-  // from 30 down) against the ground of the lower screen.
-  std::array<double, 3> hud = Mean(*image, 180, 33, 360, 47);
+  // The health bar's red fill (in the top row right of the pause button: canvas units 276 .. 500 across and
+  // 51 .. 85 down at 1080 x 1920 -> pixels 138 .. 250 and 25 .. 42 in the 540 x 960 window) against the
+  // ground of the lower screen.
+  std::array<double, 3> hud = Mean(*image, 150, 29, 240, 39);
   std::array<double, 3> ground = Mean(*image, 0, 880, 540, 960);
   double difference = 0;
   for (size_t c = 0; c < 3; ++c)

@@ -88,5 +88,43 @@ TEST(MeshRenderers, SkinnedBodiesAreFoundWithTheOtherRenderersAndSwapMaterialsBy
   EXPECT_EQ(skin.material(), body);
 }
 
+TEST(CameraProjection, WorldPointsLandOnTheScreenAsTheLensDrawsThemAndNothingBehindTheCamera) {
+  TestWorld test;
+  GameObject& object = test.world().CreateObject("Main Camera");
+  Camera& camera = object.AddComponent<Camera>();
+  camera.SetFieldOfView(60);
+  object.transform().SetPosition({0, 5, 0});
+  const Vec2 screen(720, 1280);
+  const float edge = std::tan(glm::radians(30.0f)) * 10;  // the top of the view, 10 ahead
+  const float aspect = screen.x / screen.y;
+  struct Case {
+    Vec3 point;
+    Vec2 expected;
+  };
+  const Case cases[] = {
+      {{0, 5, 10}, {360, 640}},
+      {{0, 5 + edge, 10}, {360, 1280}},
+      {{0, 5 - edge * 0.5f, 10}, {360, 320}},
+      {{edge * aspect, 5, 10}, {720, 640}},
+      {{-edge * aspect * 0.5f, 5, 20}, {360 - 90, 640}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.point.x << "," << c.point.y << "," << c.point.z);
+    std::optional<Vec2> at = camera.WorldToScreenPoint(c.point, screen);
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->x, c.expected.x, 0.05f);
+    EXPECT_NEAR(at->y, c.expected.y, 0.05f);
+  }
+  EXPECT_FALSE(camera.WorldToScreenPoint({0, 5, -3}, screen)) << "behind";
+  EXPECT_FALSE(camera.WorldToScreenPoint({0, 5, 10}, {0, 0})) << "no screen";
+
+  // Turned to look straight down, what lies ahead on the screen is what lies ahead on the ground.
+  object.transform().SetEulerAngles({90, 0, 0});
+  std::optional<Vec2> ahead = camera.WorldToScreenPoint({0, 0, 1}, screen);
+  ASSERT_TRUE(ahead);
+  EXPECT_GT(ahead->y, 640);
+  EXPECT_NEAR(ahead->x, 360, 0.05f);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -1,0 +1,34 @@
+#include "game/ui/hud/hud_layout.h"
+
+#include "engine/ui/canvas.h"
+
+namespace game {
+
+void HudLayout::Add(engine::RectTransform& panel, Placement tall, Placement wide) {
+  entries_.push_back({panel, tall, wide});
+  if (shape_) Apply(*shape_);
+}
+
+HudLayout::Shape HudLayout::ShapeFor(engine::Vec2 canvasSize) const {
+  return canvasSize.x >= wideWidth ? Shape::Wide : Shape::Tall;
+}
+
+void HudLayout::Apply(Shape shape) {
+  shape_ = shape;
+  for (const Entry& entry : entries_) {
+    if (!entry.panel) continue;
+    const Placement& place = shape == Shape::Wide ? entry.wide : entry.tall;
+    entry.panel->SetAnchors(place.anchor, place.anchor);
+    entry.panel->SetPivot(place.anchor);
+    entry.panel->SetAnchoredPosition(place.position);
+  }
+}
+
+void HudLayout::Update() {
+  const engine::Canvas* canvas = engine::Canvas::RootCanvasOf(transform());
+  if (!canvas) return;
+  const Shape wanted = ShapeFor(canvas->size());
+  if (shape_ != wanted) Apply(wanted);
+}
+
+}  // namespace game

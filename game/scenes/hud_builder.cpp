@@ -45,6 +45,10 @@ constexpr Placement kEnemiesTall{{0.5f, 1}, {0, -230}};
 constexpr Placement kEnemiesWide{{1, 1}, {-320, -24}};
 constexpr Vec2 kCoinsSize{270, 84};
 constexpr Placement kCoins{{1, 1}, {-30, -26}};
+// Before play: the start button low in the middle of a tall screen, at the bottom right of a wide one (the
+// upgrade cards take the bottom left), above the advert banner either way.
+constexpr Placement kStartTall{{0.5f, 0}, {0, 300}};
+constexpr Placement kStartWide{{1, 0}, {-60, 190}};
 constexpr int kEatPopups = 6;
 
 const Color kFrame{0.07f, 0.08f, 0.16f, 0.78f};
@@ -110,8 +114,9 @@ void Heart(engine::World& world, engine::Transform& parent, float size, Color co
   }
 }
 
-void BuildStartButton(engine::World& world, engine::Transform& canvas, Hud& hud) {
-  auto& rect = Element(world, "StartButton", canvas, {0.5f, 0}, {660, 170}, {0, 300});
+void BuildStartButton(engine::World& world, engine::Transform& canvas, Hud& hud, HudLayout& layout) {
+  auto& rect = Element(world, "StartButton", canvas, kStartTall.anchor, {660, 170}, kStartTall.position);
+  layout.Add(rect, kStartTall, kStartWide);
   Panel(rect.gameObject(), {0.96f, 0.55f, 0.16f, 1}, "rounded");
   auto& button = rect.gameObject().AddComponent<engine::Button>();
   auto& start = rect.gameObject().AddComponent<StartOnClick>();
@@ -153,7 +158,7 @@ Hud HudBuilder::Build(engine::World& world, bool levelRoad) {
   BuildJoystick(world, root.transform(), hud);
   BuildEnemyCounter(world, root.transform(), hud, layout);
   if (levelRoad) hud.levelRoad = LevelRoadBuilder::Build(world, root.transform(), &layout);
-  BuildStartButton(world, root.transform(), hud);
+  BuildStartButton(world, root.transform(), hud, layout);
   hud.uiCenter = ScreenCentre(world, root.transform());
   BuildTapMiniGame(world, root.transform(), hud);
   hud.levelEnd = LevelEndBuilder::Build(world, root.transform());

@@ -21,6 +21,7 @@
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/ui_parts.h"
 #include "game/shared/particle_emitter.h"
+#include "game/ui/hud/hud_layout.h"
 #include "game/ui/hud/ui_elements_hider.h"
 
 namespace game {
@@ -39,6 +40,10 @@ const Color kVideoColor{0.3f, 0.78f, 0.35f, 1};
 constexpr UpgradeType kTracks[] = {UpgradeType::HP, UpgradeType::EatTime, UpgradeType::Count,
                                    UpgradeType::Size};
 constexpr Vec3 kEffectOffset{0, 1.2f, 0};
+// The upgrade cards above the start button on a tall screen; on a wide one at the bottom left, beside it,
+// off the creature in the middle.
+constexpr HudLayout::Placement kCardsTall{{0.5f, 0}, {0, 520}};
+constexpr HudLayout::Placement kCardsWide{{0, 0}, {60, 190}};
 
 // A price: the amount beside a coin; the coin goes and comes with the amount.
 engine::Text& Price(engine::World& world, engine::Transform& parent, Vec2 anchor, Color color) {
@@ -84,7 +89,10 @@ UpgradeScreen UpgradeScreen::Build(engine::World& world, const ProgressionData& 
 
 void UpgradeScreen::BuildUpgradeButtons(engine::World& world, engine::Transform& canvas,
                                         UIElementsHider& hider) {
-  auto& holder = UiParts::Element(world, "UpgradeButtons", canvas, {0.5f, 0}, {1040, 300}, {0, 520});
+  auto& holder =
+      UiParts::Element(world, "UpgradeButtons", canvas, kCardsTall.anchor, {1040, 300}, kCardsTall.position);
+  if (auto* layout = canvas.gameObject().GetComponent<HudLayout>())
+    layout->Add(holder, kCardsTall, kCardsWide);
   auto& upgradeSelector = holder.gameObject().AddComponent<UpgradeSelector>();
   for (size_t i = 0; i < std::size(kTracks); ++i) {
     const std::string name(ToString(kTracks[i]));
@@ -156,7 +164,7 @@ void UpgradeScreen::BuildSkinShop(engine::World& world, engine::Transform& canva
   UiParts::Label(world, close.transform(), "X", 60, TextAnchor::MiddleCenter);
   shop.container = panel;
 
-  auto& open = UiParts::Element(world, "SkinShopButton", root.transform(), {1, 0}, {230, 140}, {-20, 1610});
+  auto& open = UiParts::Element(world, "SkinShopButton", root.transform(), {1, 1}, {230, 140}, {-20, -170});
   UiParts::Panel(open.gameObject(), {0.55f, 0.35f, 0.85f, 1}, "rounded");
   shop.openButton = open.gameObject().AddComponent<engine::Button>();
   UiParts::Label(world, open.transform(), "SKINS", 52, TextAnchor::MiddleCenter);

@@ -6,7 +6,15 @@ namespace game {
 
 void HudLayout::Add(engine::RectTransform& panel, Placement tall, Placement wide) {
   entries_.push_back({panel, tall, wide});
-  if (shape_) Apply(*shape_);
+  // Placed at once for the screen there is, so components that note their panel's first place (the
+  // sliding upgrade panel) note the right one.
+  if (std::optional<Shape> now = CanvasShape()) Apply(*now);
+}
+
+std::optional<HudLayout::Shape> HudLayout::CanvasShape() const {
+  const engine::Canvas* canvas = engine::Canvas::RootCanvasOf(transform());
+  if (!canvas) return std::nullopt;
+  return ShapeFor(canvas->size());
 }
 
 HudLayout::Shape HudLayout::ShapeFor(engine::Vec2 canvasSize) const {
@@ -25,10 +33,8 @@ void HudLayout::Apply(Shape shape) {
 }
 
 void HudLayout::Update() {
-  const engine::Canvas* canvas = engine::Canvas::RootCanvasOf(transform());
-  if (!canvas) return;
-  const Shape wanted = ShapeFor(canvas->size());
-  if (shape_ != wanted) Apply(wanted);
+  std::optional<Shape> now = CanvasShape();
+  if (now && now != shape_) Apply(*now);
 }
 
 }  // namespace game

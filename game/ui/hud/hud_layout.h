@@ -1,8 +1,9 @@
 // HudLayout: places the HUD's panels for the shape of the screen. A screen whose canvas is at least
 // `wideWidth` units wide (a landscape phone) takes every panel in one row along the top edge; a narrower
 // one (a portrait phone) stacks them in a few rows under the top edge. Either way the middle of the screen,
-// where the creature plays, stays free. The layout is checked every frame and applied when the shape
-// changes (and on the first frame).
+// where the creature plays, stays free. A panel is placed as it is added, and all are placed again when
+// the screen changes shape (checked every frame). Limitation: a panel that slides (the upgrade panel)
+// slides back to where it stood before such a change.
 //
 //   layout.Add(healthRect, {{0, 1}, {196, -30}}, {{0, 1}, {115, -24}});  // tall, wide
 #pragma once
@@ -41,6 +42,8 @@ class HudLayout : public engine::Component {
   void Update() override;
 
  private:
+  std::optional<Shape> CanvasShape() const;
+
   struct Entry {
     engine::Ref<engine::RectTransform> panel;
     Placement tall;

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/scenes/ui_parts.h"
+#include "game/ui/hud/fit_to_screen.h"
 #include "game/ui/hud/level_progression_bar.h"
 #include "game/ui/level_end/count_up_text.h"
 #include "game/ui/level_end/directional_indicator_arc.h"
@@ -39,6 +40,10 @@ using Templates::UI::RewardMultiplier::RewardMultiplierPanel;
 
 const Color kGold{1, 0.82f, 0.2f, 1};
 const Color kCard{0.1f, 0.1f, 0.16f, 0.96f};
+// The tall screen the finish screen is laid out for, and the strip along the bottom that the advert
+// banner takes (canvas units).
+constexpr Vec2 kReferenceSize{1080, 1920};
+constexpr float kBannerStrip = 150;
 
 GameObject& Banner(engine::World& world, Transform& panel, const std::string& name, const std::string& text,
                    Color color) {
@@ -193,6 +198,21 @@ engine::Button& TextButton(engine::World& world, Transform& parent, const std::s
   return button;
 }
 
+// One part of the finish screen: the reference screen's size, holding things from `usedBottom` to
+// `usedTop` (canvas units from its bottom).
+Transform& Part(engine::World& world, Transform& panel, const std::string& name, FitToScreen::Column column,
+                float usedBottom, float usedTop) {
+  GameObject& part = world.CreateObject(name, &panel);
+  part.AddComponent<RectTransform>().SetSizeDelta(kReferenceSize);
+  auto& fit = part.AddComponent<FitToScreen>();
+  fit.size = kReferenceSize;
+  fit.column = column;
+  fit.usedBottom = usedBottom;
+  fit.usedTop = usedTop;
+  fit.bottomMargin = kBannerStrip;
+  return part.transform();
+}
+
 RewardMultiplierPanel& BuildMultiplier(engine::World& world, Transform& panel, LevelEndScreen& screen) {
   auto& card = UiParts::Centred(world, "RewardMultiplier", panel, {0.5f, 0.307f}, {960, 660});
   UiParts::Decoration(card.gameObject(), kCard, "rounded");
@@ -232,13 +252,15 @@ LevelEndScreen LevelEndBuilder::Build(engine::World& world, engine::Transform& c
   UiParts::Panel(panel, {0, 0, 0, 0.62f});
   auto& finish = panel.AddComponent<FinishPanel>();
   panel.AddComponent<FinishStarsOnShow>().panel = finish;
-  finish.winBanner =
-      Banner(world, panel.transform(), "WinBanner", "LEVEL COMPLETE", {0.98f, 0.62f, 0.12f, 1});
-  finish.loseBanner =
-      Banner(world, panel.transform(), "LoseBanner", "LEVEL FAILED", {0.86f, 0.24f, 0.22f, 1});
-  BuildStars(world, panel.transform(), finish);
-  BuildCounts(world, panel.transform(), finish);
-  finish.rewardMultiplierPanel = BuildMultiplier(world, panel.transform(), screen);
+  // Two parts laid out for the tall reference screen: the outcome above, the reward offer below. A wide
+  // screen shows them side by side (FitToScreen).
+  Transform& summary = Part(world, panel.transform(), "FinishSummary", FitToScreen::Column::Left, 930, 1750);
+  Transform& offer = Part(world, panel.transform(), "FinishOffer", FitToScreen::Column::Right, 150, 930);
+  finish.winBanner = Banner(world, summary, "WinBanner", "LEVEL COMPLETE", {0.98f, 0.62f, 0.12f, 1});
+  finish.loseBanner = Banner(world, summary, "LoseBanner", "LEVEL FAILED", {0.86f, 0.24f, 0.22f, 1});
+  BuildStars(world, summary, finish);
+  BuildCounts(world, summary, finish);
+  finish.rewardMultiplierPanel = BuildMultiplier(world, offer, screen);
   screen.finishPanel = finish;
   screen.multiplierPanel = finish.rewardMultiplierPanel;
   return screen;

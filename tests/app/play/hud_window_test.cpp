@@ -1,7 +1,8 @@
 // The level's screens in a phone-sized window under a virtual X server, tall (720 x 1280) and wide
 // (1280 x 720): before play, during play, and on the finish screen after a win and after a loss. During
 // play the HUD's panels keep out of the middle of the screen, out of the pause button's corner and out of
-// each other, with the level number shown; on every screen each button is big enough for a thumb.
+// each other, with the level number shown; on every screen each button is big enough for a thumb and clear
+// of the advert banner's strip.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "game/scenes/level_end_builder.h"
 #include "game/ui/hud/level_progress_bar.h"
 #include "game/ui/level_end/finish_panel.h"
+#include "render/ad_overlay.h"
 #include "render/pause_menu.h"
 #include "render/play_session.h"
 #include "render/support/virtual_display.h"
@@ -148,15 +150,18 @@ Visit PlayFirstLevel(Vec2 size, Ending ending) {
   return visit;
 }
 
-// Thumb-sized and on the screen; `what` names the screen in failures.
+// Thumb-sized and on the screen above the advert banner's strip; `what` names the screen in failures.
 void ExpectPressable(const std::map<std::string, UiRect>& buttons, Vec2 size, const std::string& what) {
   EXPECT_FALSE(buttons.empty()) << what << ": no button to press";
-  const UiRect screen{{0, 0}, size};
+  render::AdOverlay::Options banner;
+  banner.bannerAdUnit = "banner";
+  const UiRect screen{{0, render::AdOverlay(banner).BannerHeight(size)}, size};
   for (const auto& [name, rect] : buttons) {
     SCOPED_TRACE(what + ": " + name + " " + Describe(rect));
     EXPECT_GE(rect.height(), render::PauseMenu::kMinTouchSize);
     EXPECT_GE(rect.width(), render::PauseMenu::kMinTouchSize);
-    EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << "off the screen";
+    EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max))
+        << "off the screen or under the banner " << Describe(screen);
   }
 }
 

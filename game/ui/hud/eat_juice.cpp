@@ -16,13 +16,16 @@ namespace game {
 void EatJuice::Start() {
   for (const engine::Ref<engine::Text>& popup : popups)
     if (popup) popup->gameObject().SetActive(false);
-  Observer::Instance().OnEat.Add(*this, [this] { PopAtMouth(); });
+  Observer& hub = Observer::Instance();
+  hub.OnEat.Add(*this, [this] { PopAtMouth(); });
+  hub.OnWinLevel.Add(*this, [this] { EndTry(); });
+  hub.OnLoseLevel.Add(*this, [this] { EndTry(); });
   if (tentacles) tentacles->OnEat.Add(*this, [this] { Burst(); });
 }
 
 void EatJuice::PopAtMouth() {
   const engine::Camera* camera = engine::Camera::Main(world());
-  if (!camera || !mouth || popups.empty()) return;
+  if (ended_ || !camera || !mouth || popups.empty()) return;
   const engine::Input& input = world().input();
   const engine::Vec2 screen(input.screenWidth(), input.screenHeight());
   std::optional<engine::Vec2> at = camera->WorldToScreenPoint(mouth->position(), screen);
@@ -50,6 +53,12 @@ void EatJuice::PopAtMouth() {
   engine::UiTweens::Fade(*popup, 0, popupTime).SetEase(engine::Ease::InQuad).OnComplete([shown] {
     if (shown) shown->SetActive(false);
   });
+}
+
+void EatJuice::EndTry() {
+  ended_ = true;
+  for (const engine::Ref<engine::Text>& popup : popups)
+    if (popup) popup->gameObject().SetActive(false);
 }
 
 void EatJuice::Burst() {

@@ -1,7 +1,8 @@
 // EatJuice: what an eat looks like on screen. Every counted eat pops a "+1" at the mouth's place on the
 // screen that swells, floats up and fades; every eat at all (the tentacles manager's OnEat) plays a small
 // burst of particles at the mouth. The "+1"s are a few texts on the HUD canvas used in turn, so quick eats
-// show several at once and the oldest is taken again when all are in the air.
+// show several at once and the oldest is taken again when all are in the air. Once the try has ended, eats
+// (they still count) pop nothing over the finish screen.
 //
 //   juice.mouth = rig.mouth;  juice.tentacles = rig.tentacles;  juice.burst = emitter;
 //   juice.popups = {text1, text2, ...};   // children of the canvas, hidden until an eat
@@ -37,7 +38,10 @@ class EatJuice : public engine::Component {
   void Start() override;
 
  private:
+  void EndTry();
+
   size_t next_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace game

@@ -134,6 +134,19 @@ TEST_F(EatJuiceTest, QuickEatsShowSeveralPlusOnesAndTheOldestIsTakenAgainWhenAll
   EXPECT_LT(again.transform().position().y, juice->popups[1]->transform().position().y);
 }
 
+TEST_F(EatJuiceTest, OnceTheTryHasEndedEatsPopNothingOverTheFinishScreen) {
+  Start();
+  juice->PopAtMouth();
+  test.Step();
+  ASSERT_EQ(Shown().size(), 1u);
+  Observer::Instance().CallOnWinLevel();
+  test.Step();
+  EXPECT_TRUE(Shown().empty()) << "the one in the air goes with the try";
+  Observer::Instance().OnEat.Raise();
+  test.Step();
+  EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(EatJuiceTest, TheCoinCounterSwellsWhenTheFlyingCoinLandsAndSettlesBack) {
   Start();
   auto& counter = CurrencyViewer::Instance().transform();

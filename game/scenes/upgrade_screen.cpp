@@ -21,6 +21,7 @@
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/ui_parts.h"
 #include "game/shared/particle_emitter.h"
+#include "game/ui/hud/fit_to_screen.h"
 #include "game/ui/hud/hud_layout.h"
 #include "game/ui/hud/ui_elements_hider.h"
 
@@ -44,6 +45,8 @@ constexpr Vec3 kEffectOffset{0, 1.2f, 0};
 // off the creature in the middle.
 constexpr HudLayout::Placement kCardsTall{{0.5f, 0}, {0, 520}};
 constexpr HudLayout::Placement kCardsWide{{0, 0}, {60, 190}};
+// The strip along the bottom that the advert banner takes (canvas units).
+constexpr float kBannerStrip = 150;
 
 // A price: the amount beside a coin; the coin goes and comes with the amount.
 engine::Text& Price(engine::World& world, engine::Transform& parent, Vec2 anchor, Color color) {
@@ -127,8 +130,16 @@ void UpgradeScreen::BuildSkinShop(engine::World& world, engine::Transform& canva
   // The panel first, so the open button stays above it and closes it again.
   GameObject& panel = world.CreateObject("SkinShopPanel", &root.transform());
   panel.AddComponent<RectTransform>().StretchToParent();
-  auto& holder =
-      UiParts::Element(world, "SkinButtons", panel.transform(), {0.5f, 0.5f}, {900, 1000}, {0, 80});
+  // Laid out for the tall reference screen; a wide one shows it whole above the advert banner.
+  GameObject& box = world.CreateObject("SkinShopFit", &panel.transform());
+  box.AddComponent<RectTransform>();
+  auto& fit = box.AddComponent<FitToScreen>();
+  fit.column = FitToScreen::Column::Middle;
+  fit.usedBottom = 540;
+  fit.usedTop = 1540;
+  fit.bottomMargin = kBannerStrip;
+  fit.Place();
+  auto& holder = UiParts::Element(world, "SkinButtons", box.transform(), {0.5f, 0.5f}, {900, 1000}, {0, 80});
   UiParts::Panel(holder.gameObject(), {0.1f, 0.1f, 0.2f, 0.85f}, "rounded");
   auto& heading = UiParts::Element(world, "SkinsTitle", holder.transform(), {0.5f, 1}, {800, 110}, {0, -20});
   UiParts::Label(world, heading.transform(), "SKINS", 70, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});

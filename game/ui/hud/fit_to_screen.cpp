@@ -14,10 +14,12 @@ FitToScreen::Fit FitToScreen::FitFor(engine::Vec2 canvas) const {
   const float used = std::max(1.0f, usedTop - usedBottom);
   const float bottom = -canvas.y * 0.5f + bottomMargin;
   const float room = std::max(1.0f, canvas.y * 0.5f - bottom);
-  const float scale = std::clamp(std::min(canvas.x * 0.5f / size.x, room / used), 0.01f, 1.0f);
+  const float width = column == Column::Middle ? canvas.x : canvas.x * 0.5f;
+  const float scale = std::clamp(std::min(width / size.x, room / used), 0.01f, 1.0f);
   // The used part's middle on the middle of the half above the margin.
   const float usedMiddle = (usedBottom + usedTop) * 0.5f - size.y * 0.5f;
-  const float x = canvas.x * 0.25f * (column == Column::Left ? -1.0f : 1.0f);
+  const float x =
+      column == Column::Middle ? 0.0f : canvas.x * 0.25f * (column == Column::Left ? -1.0f : 1.0f);
   return {scale, {x, bottom + room * 0.5f - usedMiddle * scale}};
 }
 

@@ -4,9 +4,11 @@
 //   - on a tall screen, or for a `Whole` element, it is centred and shrunk only if the canvas is smaller
 //     than its size;
 //   - on a wide screen, a `Left` or `Right` element takes that half of the canvas above the advert
-//     banner's strip: the part of it that holds anything (`usedBottom` .. `usedTop`) is fitted and centred
-//     there. So a screen made of two stacked parts shows them side by side at a size a thumb can press.
-// Placed when enabled and every frame after, so it follows a window that changes shape.
+//     banner's strip, a `Middle` one all its width there: the part of it that holds anything
+//     (`usedBottom` .. `usedTop`) is fitted and centred there. So a screen made of two stacked parts shows
+//     them side by side at a size a thumb can press.
+// Placed when enabled and every frame after, so it follows a window that changes shape; a builder whose
+// children note their first place (a sliding panel) calls Place once as it builds.
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,7 +18,7 @@ namespace game {
 
 class FitToScreen : public engine::Component {
  public:
-  enum class Column { Whole, Left, Right };
+  enum class Column { Whole, Left, Right, Middle };
 
   /// The element's authored size in canvas units. [Limit: both > 0]
   engine::Vec2 size{1080, 1920};
@@ -34,13 +36,12 @@ class FitToScreen : public engine::Component {
     engine::Vec2 centre{0};
   };
   Fit FitFor(engine::Vec2 canvasSize) const;
+  /// Places the element for the canvas there is now.
+  void Place();
 
  protected:
   void OnEnable() override { Place(); }
   void Update() override { Place(); }
-
- private:
-  void Place();
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The level's screens in a phone-sized window under a virtual X server, tall (720 x 1280) and wide
-// (1280 x 720): before play, during play, and on the finish screen after a win and after a loss. During
-// play the HUD's panels keep out of the middle of the screen, out of the pause button's corner and out of
-// each other, with the level number shown; on every screen each button is big enough for a thumb and clear
-// of the advert banner's strip.
+// (1280 x 720): before play (and in the skin shop), during play, and on the finish screen after a win and
+// after a loss. During play the HUD's panels keep out of the middle of the screen, out of the pause button's
+// corner and out of each other, with the level number shown; on every screen each button is big enough for a
+// thumb and clear of the advert banner's strip.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -80,11 +80,18 @@ std::map<std::string, UiRect> VisiblePanels(engine::World& world) {
   return panels;
 }
 
-// The screen bounds of every button that can be pressed now.
-std::map<std::string, UiRect> PressableButtons(engine::World& world) {
+// The screen bounds of every button that can be pressed now (only those under the object named `under`
+// when given: the upgrade cards stay pressable while slid away under the skin shop).
+std::map<std::string, UiRect> PressableButtons(engine::World& world, const std::string& under = "") {
   std::map<std::string, UiRect> buttons;
   for (engine::Button* button : world.FindObjectsOfType<engine::Button>()) {
     if (!button->IsInteractable()) continue;
+    if (!under.empty()) {
+      const engine::Transform* at = &button->transform();
+      while (at && at->gameObject().name() != under)
+        at = at->parent();
+      if (!at) continue;
+    }
     if (auto* rect = button->GetComponent<engine::RectTransform>())
       buttons[button->gameObject().name()] = rect->ScreenRect();
   }
@@ -96,7 +103,7 @@ enum class Ending { Win, Lose };
 // One visit to the first level in a window of `size`: what is seen before play, a second into play, and
 // on the finish screen once its last button has appeared.
 struct Visit {
-  std::map<std::string, UiRect> prePlayButtons, playPanels, finishButtons;
+  std::map<std::string, UiRect> prePlayButtons, shopButtons, playPanels, finishButtons;
   std::string levelNumber;
   bool finished = false;
 };
@@ -119,13 +126,27 @@ Visit PlayFirstLevel(Vec2 size, Ending ending) {
     ++frame;
     auto* hub = world.FindObjectOfType<game::Observer>();
     if (!hub) return;
+    engine::UiDriver ui(world);
+    // Before play: the screen as it opens, then the skin shop opened from it and closed again.
     if (frame == 5) {
       visit.prePlayButtons = PressableButtons(world);
-      engine::Button* start = engine::UiDriver(world).Find<engine::Button>("StartButton");
+      engine::Button* shop = ui.Find<engine::Button>("SkinShopButton");
+      ASSERT_NE(shop, nullptr);
+      shop->Click();
+    }
+    // Once the shop's panel has slid in.
+    if (frame == 45) {
+      visit.shopButtons = PressableButtons(world, "SkinShop");
+      engine::Button* close = ui.Find<engine::Button>("SkinShopClose");
+      ASSERT_NE(close, nullptr);
+      close->Click();
+    }
+    if (frame == 50) {
+      engine::Button* start = ui.Find<engine::Button>("StartButton");
       ASSERT_NE(start, nullptr);
       start->Click();
     }
-    if (frame == 65) {
+    if (frame == 110) {
       visit.playPanels = VisiblePanels(world);
       if (auto* level = world.FindObjectOfType<game::LevelProgressBar>(); level && level->levelNumber)
         visit.levelNumber = level->levelNumber->text();
@@ -197,6 +218,8 @@ TEST(HudWindowTest, TheHudKeepsOutOfTheMiddleAndEveryScreenIsForAThumbTallAndWid
 
     ExpectPressable(visit.prePlayButtons, c.size, "before play");
     EXPECT_TRUE(visit.prePlayButtons.contains("StartButton"));
+    ExpectPressable(visit.shopButtons, c.size, "skin shop");
+    EXPECT_TRUE(visit.shopButtons.contains("SkinShopClose"));
     ASSERT_TRUE(visit.finished) << "the finish screen did not open";
     ExpectPressable(visit.finishButtons, c.size, "finish screen");
   }

@@ -13,4 +13,8 @@ void DebugGui::Label(const GuiRect& rect, std::string_view text, const GuiStyle&
   World::Current().System<DebugGuiSystem>().Label(rect, text, style);
 }
 
+std::string DebugGui::TextField(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
+  return World::Current().System<DebugGuiSystem>().TextField(rect, text, style);
+}
+
 }  // namespace engine

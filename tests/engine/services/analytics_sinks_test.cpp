@@ -49,6 +49,7 @@ class SinkTest : public ::testing::Test {
 TEST_F(SinkTest, MetricsAreWrittenAsJsonLinesAndKeptInMemory) {
   auto& metrics = test.world().System<MetricsReporter>();
   test.Step(3);
+  const double gameTime = test.world().time().time();
   metrics.ReportEvent("try_complete", {{"level_number", 3},
                                        {"level_id", "Level3"},
                                        {"abtest_name", 4u},
@@ -66,6 +67,8 @@ TEST_F(SinkTest, MetricsAreWrittenAsJsonLinesAndKeptInMemory) {
   EXPECT_EQ(first["event"], "try_complete");
   EXPECT_EQ(first["frame"], 3);
   EXPECT_TRUE(first["time"].is_number());
+  EXPECT_GT(gameTime, 0);
+  EXPECT_EQ(first["game_time"].get<double>(), gameTime) << "the game time of the frame it was reported in";
   const Json& params = first["params"];
   EXPECT_EQ(Keys(params), (std::vector<std::string>{"level_number", "level_id", "abtest_name", "ratio",
                                                     "passed", "eat_enemy_count", "death_culprit"}))

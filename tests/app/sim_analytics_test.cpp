@@ -5,47 +5,29 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/sim/sim_command.h"
+#include "engine/support/json_lines.h"
 #include "engine/support/temp_dir.h"
+#include "game/analytics/event_catalogue.h"
 
 namespace app {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+using engine::testing::JsonKeys;
+
 std::string FileText(const std::filesystem::path& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<std::string> Keys(const Json& object) {
-  std::vector<std::string> keys;
-  for (const auto& item : object.items())
-    keys.push_back(item.key());
-  return keys;
-}
-
-const std::map<std::string, std::vector<std::string>>& Catalogue() {
-  static const std::map<std::string, std::vector<std::string>> catalogue{
-      {"abtest_name", {"abtest_name", "abtest_branch"}},
-      {"level_start", {"level_number", "level_id", "try_count", "death_total", "time_total"}},
-      {"try_complete",
-       {"level_number", "level_id", "time", "time_total", "try_count", "death_total", "currency_count",
-        "multiplier", "try_result", "eat_enemy_count", "death_culprit"}},
-      {"vellix_upgrade",
-       {"level_number", "level_id", "upgrade_id", "upgrade_level", "currency_id", "currency_count",
-        "try_count", "death_total", "time_total"}},
-      {"shop_buy",
-       {"level_number", "level_id", "item_id", "currency_id", "currency_count", "death_total", "time_total"}},
-  };
-  return catalogue;
-}
+using game::testing::EventCatalogue;
 
 // Seed 7 without spending: five levels won, then level 5's second part lost twice.
 std::string RunSim(const std::filesystem::path& dataDir, std::string& out) {
@@ -82,8 +64,9 @@ TEST(SimAnalytics, ARunReportsEveryTryWithItsCountersAndTheSameFileForTheSameSee
   bool sceneOpened = false;
   for (const Json& line : lines) {
     const std::string event = line["event"];
-    ASSERT_TRUE(Catalogue().count(event)) << event;
-    EXPECT_EQ(Keys(line["params"]), Catalogue().at(event)) << event << " keeps the catalogue's order";
+    ASSERT_TRUE(EventCatalogue().count(event)) << event;
+    EXPECT_EQ(JsonKeys(line["params"]), EventCatalogue().at(event))
+        << event << " keeps the catalogue's order";
     if (event == "abtest_name") {
       sceneOpened = true;
     } else if (event == "level_start") {
@@ -107,9 +90,7 @@ TEST(SimAnalytics, ARunReportsEveryTryWithItsCountersAndTheSameFileForTheSameSee
     EXPECT_EQ(t.start["death_total"], deaths);
     if (t.end.is_null()) break;
     EXPECT_EQ(t.start["level_id"], t.end["level_id"]);
-    EXPECT_EQ(Keys(t.end["eat_enemy_count"]),
-              (std::vector<std::string>{"Runaway", "Melee", "Shooting", "ShootingHeavy", "Car", "Helicopter",
-                                        "HelicopterTrooper"}));
+    EXPECT_EQ(JsonKeys(t.end["eat_enemy_count"]), game::testing::EnemyKindNames());
     const bool won = t.end["try_result"] == "pass";
     if (won) {
       ++wins;

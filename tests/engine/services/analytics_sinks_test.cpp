@@ -11,6 +11,7 @@
 #include "engine/services/event_analytics.h"
 #include "engine/services/metrics_reporter.h"
 #include "engine/testing/test_world.h"
+#include "support/json_lines.h"
 #include "support/temp_dir.h"
 
 namespace engine::testing {
@@ -19,11 +20,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::vector<Json> ReadLines(const std::filesystem::path& path) {
-  std::vector<Json> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(Json::parse(line));
-  return lines;
+  return ReadJsonLines(path);
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -32,10 +29,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> Keys(const Json& object) {
-  std::vector<std::string> keys;
-  for (const auto& item : object.items())
-    keys.push_back(item.key());
-  return keys;
+  return JsonKeys(object);
 }
 
 class SinkTest : public ::testing::Test {

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "analytics/event_catalogue.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/services/application.h"
+#include "engine/support/json_lines.h"
 #include "engine/support/temp_dir.h"
 #include "game/analytics/analytics_manager.h"
 #include "game/economy/player_wallet.h"
@@ -25,12 +27,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Templates::CurrencyType;
 
-std::vector<std::string> Keys(const Json& object) {
-  std::vector<std::string> keys;
-  for (const auto& item : object.items())
-    keys.push_back(item.key());
-  return keys;
-}
+using engine::testing::JsonKeys;
 
 class AppMetricaEventSenderTest : public ::testing::Test {
  protected:
@@ -63,10 +60,8 @@ class AppMetricaEventSenderTest : public ::testing::Test {
 
   std::vector<Json> Lines(std::string_view event = {}) const {
     std::vector<Json> lines;
-    std::ifstream in(dir_.path() / "metrics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-      Json parsed = Json::parse(line);
-      if (event.empty() || parsed["event"] == event) lines.push_back(std::move(parsed));
+    for (Json& line : engine::testing::ReadJsonLines(dir_.path() / "metrics.jsonl")) {
+      if (event.empty() || line["event"] == event) lines.push_back(std::move(line));
     }
     return lines;
   }
@@ -88,31 +83,15 @@ TEST_F(AppMetricaEventSenderTest, EveryEventCarriesItsParametersInTheCataloguesO
   hub.SetEnemyKiller(EnemyType::Shooting);
   EndTry(false, 3);
 
-  struct Expected {
-    const char* event;
-    std::vector<std::string> parameters;
-  };
-  const Expected catalogue[] = {
-      {"abtest_name", {"abtest_name", "abtest_branch"}},
-      {"level_start", {"level_number", "level_id", "try_count", "death_total", "time_total"}},
-      {"vellix_upgrade",
-       {"level_number", "level_id", "upgrade_id", "upgrade_level", "currency_id", "currency_count",
-        "try_count", "death_total", "time_total"}},
-      {"shop_buy",
-       {"level_number", "level_id", "item_id", "currency_id", "currency_count", "death_total", "time_total"}},
-      {"shop_buy",
-       {"level_number", "level_id", "item_id", "currency_id", "currency_count", "death_total", "time_total"}},
-      {"try_complete",
-       {"level_number", "level_id", "time", "time_total", "try_count", "death_total", "currency_count",
-        "multiplier", "try_result", "eat_enemy_count", "death_culprit"}},
-  };
+  const char* const sent[] = {"abtest_name", "level_start", "vellix_upgrade",
+                              "shop_buy",    "shop_buy",    "try_complete"};
   const std::vector<Json> lines = Lines();
-  ASSERT_EQ(lines.size(), std::size(catalogue));
+  ASSERT_EQ(lines.size(), std::size(sent));
   for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(lines[i]["event"], catalogue[i].event) << "line " << i;
-    EXPECT_EQ(Keys(lines[i]["params"]), catalogue[i].parameters) << catalogue[i].event;
-    EXPECT_EQ(world_.test().log().Count(std::string("AppMetricaTest: ") + catalogue[i].event + " "),
-              catalogue[i].event == std::string("shop_buy") ? 2 : 1);
+    const std::string event = sent[i];
+    EXPECT_EQ(lines[i]["event"], event) << "line " << i;
+    EXPECT_EQ(JsonKeys(lines[i]["params"]), testing::EventCatalogue().at(event)) << event;
+    EXPECT_EQ(world_.test().log().Count("AppMetricaTest: " + event + " "), event == "shop_buy" ? 2 : 1);
   }
 
   const Json& ab = lines[0]["params"];

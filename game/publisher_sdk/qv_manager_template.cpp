@@ -171,7 +171,9 @@ void BuildSettingsScreen(GameObject& root, SettingManager& settings) {
   settings.bVersion = versionLine.AddComponent<engine::Button>();
 
   // Over the card, below the flag button: the choices open there.
-  GameObject& list = Box(card, "Languages", {0.5f, 1}, {600, 600}, {0, -400}).gameObject();
+  // Its backdrop takes the taps that miss a choice, so they do not reach the buttons below.
+  GameObject& list = Box(card, "Languages", {0.5f, 1}, {640, 400}, {0, -400}).gameObject();
+  Fill(list, {0.07f, 0.08f, 0.11f, 1}, "rounded");
   settings.langsContent = list.transform();
   GameObject& first = engine::World::Current().CreateObject("LangSelector", &list.transform());
   BuildLangRow(first);

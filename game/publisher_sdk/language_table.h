@@ -30,7 +30,7 @@ struct Language {
 struct LanguageTable {
   static constexpr std::string_view kDefaultCode = "EN";
   /// The texts the SDK's screens and the game's own show; every language has exactly these.
-  static constexpr std::array<std::string_view, 30> kTextKeys{
+  static constexpr auto kTextKeys = std::to_array<std::string_view>({
       "consent_title",
       "consent_body",
       "consent_accept",
@@ -54,6 +54,10 @@ struct LanguageTable {
       "upgrade_free_ad",
       "upgrade_level",
       "upgrade_max",
+      "upgrade_HP",
+      "upgrade_EatTime",
+      "upgrade_Count",
+      "upgrade_Size",
       "skins_title",
       "skins_open",
       "skins_owned",
@@ -62,7 +66,7 @@ struct LanguageTable {
       "settings_title",
       "settings_language",
       "settings_privacy",
-  };
+  });
 
   /// In the authored order.
   std::vector<Language> languages;

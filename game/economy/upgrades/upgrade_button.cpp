@@ -28,8 +28,10 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void UpgradeButton::Awake() {
-  if (auto* name = gameObject().GetComponentInChildren<engine::Text>(true))
-    name->SetText(std::string(ToString(upgradeType)));
+  if (auto* name = gameObject().GetComponentInChildren<engine::Text>(true)) {
+    const std::string track(ToString(upgradeType));
+    Quorvel::Tessel::LocalizedText::Show(*name, "upgrade_" + track, {}, track);
+  }
   button = GetComponent<engine::Button>();
   Init();
   UpdateButton();

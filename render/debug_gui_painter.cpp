@@ -17,6 +17,9 @@ void DebugGuiPainter::Paint(const engine::DebugGuiSystem& gui, ImDrawList& list,
       const ImVec2 min(r.x, r.y), max(r.x + r.width, r.y + r.height);
       list.AddRectFilled(min, max, hovered ? IM_COL32(80, 96, 130, 230) : IM_COL32(40, 44, 56, 215), 6);
       list.AddRect(min, max, IM_COL32(200, 205, 220, 200), 6, 0, 1.5f);
+    } else if (widget.kind == engine::GuiWidgetKind::Box) {
+      list.AddRectFilled(ImVec2(r.x, r.y), ImVec2(r.x + r.width, r.y + r.height), IM_COL32(14, 16, 24, 225),
+                         10);
     } else if (widget.kind == engine::GuiWidgetKind::TextField) {
       const ImVec2 min(r.x, r.y), max(r.x + r.width, r.y + r.height);
       list.AddRectFilled(min, max, IM_COL32(236, 238, 244, 245), 4);

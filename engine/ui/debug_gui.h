@@ -26,6 +26,8 @@ class DebugGui {
  public:
   static bool Button(const GuiRect& rect, std::string_view label, const GuiStyle& style = GuiStyle::Button());
   static void Label(const GuiRect& rect, std::string_view text, const GuiStyle& style = GuiStyle::Label());
+  /// A backdrop under the widgets drawn after it; presses on it go no further.
+  static void Box(const GuiRect& rect, const GuiStyle& style = GuiStyle::Label());
   static std::string TextField(const GuiRect& rect, std::string_view text,
                                const GuiStyle& style = GuiStyle::TextField());
 };

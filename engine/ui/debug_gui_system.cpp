@@ -48,6 +48,10 @@ void DebugGuiSystem::Label(const GuiRect& rect, std::string_view text, const Gui
   building_.push_back(GuiWidget{GuiWidgetKind::Label, rect, std::string(text), style, false});
 }
 
+void DebugGuiSystem::Box(const GuiRect& rect, const GuiStyle& style) {
+  building_.push_back(GuiWidget{GuiWidgetKind::Box, rect, std::string(), style, false});
+}
+
 std::string DebugGuiSystem::TextField(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
   const int index = fieldsDrawn_++;
   std::string edited(text);
@@ -103,7 +107,12 @@ bool DebugGuiSystem::PressAt(Vec2 guiPoint) {
       edits_.clear();
       return true;
     }
-    if (it->kind != GuiWidgetKind::Button || !it->rect.Contains(guiPoint)) continue;
+    if (!it->rect.Contains(guiPoint)) continue;
+    if (it->kind == GuiWidgetKind::Box) {
+      focusedField_.reset();
+      return true;
+    }
+    if (it->kind != GuiWidgetKind::Button) continue;
     focusedField_.reset();
     int occurrence =
         static_cast<int>(std::count_if(published_.begin(), it.base() - 1, [&](const GuiWidget& w) {

@@ -6,7 +6,7 @@
 // the first button drawn with that label (and that occurrence) returns true once. A queued press no button
 // takes is dropped with a warning. PressAt resolves the point against the last published frame, topmost
 // (drawn last) first, and returns false when no button is there, so the window can pass the press on to
-// the game instead.
+// the game instead; a press on a box (a window's backdrop) is taken and does nothing.
 //
 // Typing: text fields are told apart by their order in the pass (the first drawn is 0). A press on one
 // (PressAt, or FocusTextField) gives it the focus; a press anywhere else, or a pass that does not draw
@@ -29,7 +29,7 @@ namespace engine {
 
 class World;
 
-enum class GuiWidgetKind { Button, Label, TextField };
+enum class GuiWidgetKind { Button, Label, TextField, Box };
 
 /// One widget drawn in a GUI pass.
 struct GuiWidget {
@@ -53,6 +53,8 @@ class DebugGuiSystem final : public WorldSystem {
   /// Records a button; true when a queued press takes it in this pass.
   bool Button(const GuiRect& rect, std::string_view label, const GuiStyle& style);
   void Label(const GuiRect& rect, std::string_view text, const GuiStyle& style);
+  /// Records a backdrop: drawn under what follows, it takes the presses that miss them.
+  void Box(const GuiRect& rect, const GuiStyle& style);
   /// Records a text field; returns `text` with the queued edits applied when it has the focus.
   std::string TextField(const GuiRect& rect, std::string_view text, const GuiStyle& style);
 

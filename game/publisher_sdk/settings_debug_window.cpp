@@ -45,10 +45,16 @@ struct Column {
   }
 };
 
-Column ColumnFor(engine::World& world) {
+constexpr float kMargin = 16;
+
+// The column for a window of `rows` rows, on a dark backdrop that keeps the window's taps from the game.
+Column ColumnFor(engine::World& world, size_t rows) {
   const float screen = static_cast<float>(world.input().screenWidth());
   const float width = std::min(640.0f, screen - 40);
-  return Column{(screen - width) / 2, width, 80};
+  const Column column{(screen - width) / 2, width, 80};
+  const float height = static_cast<float>(rows) * (kRowHeight + kRowGap) - kRowGap;
+  DebugGui::Box({column.x - kMargin, column.y - kMargin, width + 2 * kMargin, height + 2 * kMargin});
+  return column;
 }
 
 GuiStyle Title() {
@@ -258,7 +264,7 @@ void SettingsDebugWindow::OnGUI() {
 }
 
 void SettingsDebugWindow::DrawLockPrompt() {
-  Column column = ColumnFor(world());
+  Column column = ColumnFor(world(), 3);
   DebugGui::Label(column.Row(), "Debug: type the game's identifier", Title());
   SetPassword(DebugGui::TextField(column.Row(), pwdInput, Field(pwdInputColor)));
   const auto [cancel, ok] = column.Pair();
@@ -267,7 +273,7 @@ void SettingsDebugWindow::DrawLockPrompt() {
 }
 
 void SettingsDebugWindow::DrawCheats() {
-  Column column = ColumnFor(world());
+  Column column = ColumnFor(world(), 4 + cheatsContent.size());
   DebugGui::Label(column.Row(), "Debug", Title());
   if (Button(column.Row(), kClose)) Hide();
   if (Button(column.Row(), kMaxDebuggerTitle)) PressMaxDebugger();
@@ -282,7 +288,7 @@ void SettingsDebugWindow::DrawCheats() {
 }
 
 void SettingsDebugWindow::DrawAbChoice() {
-  Column column = ColumnFor(world());
+  Column column = ColumnFor(world(), 2 + abOptions.size());
   DebugGui::Label(column.Row(), "A/B branch (erases all progress and closes the game)", Title());
   for (size_t i = 0; i < abOptions.size(); ++i) {
     const bool chosen = static_cast<int>(i) == abValue;
@@ -294,7 +300,7 @@ void SettingsDebugWindow::DrawAbChoice() {
 }
 
 void SettingsDebugWindow::DrawCustomInput() {
-  Column column = ColumnFor(world());
+  Column column = ColumnFor(world(), 3);
   DebugGui::Label(column.Row(), customTitle, Title());
   SetCustomInput(DebugGui::TextField(column.Row(), customInput, Field(customInputColor)));
   const auto [cancel, ok] = column.Pair();

@@ -91,16 +91,18 @@ class Form : public Component {
  public:
   std::string first = "ab";
   std::string second;
+  int oks = 0;
 
  protected:
   void OnGUI() override {
+    DebugGui::Box({0, 0, 220, 160});
     first = DebugGui::TextField({10, 10, 200, 40}, first);
     second = DebugGui::TextField({10, 60, 200, 40}, second);
-    DebugGui::Button({10, 110, 200, 40}, "OK");
+    if (DebugGui::Button({10, 110, 200, 40}, "OK")) ++oks;
   }
 };
 
-TEST(DebugGuiTextField, TypingGoesToThePressedFieldOnlyUntilThePressGoesElsewhere) {
+TEST(DebugGuiTextField, TypingGoesToThePressedFieldOnlyUntilThePressGoesElsewhereAndABackdropKeepsPresses) {
   TestWorld test;
   Form& form = test.world().CreateObject("Form").AddComponent<Form>();
   DebugGuiSystem& gui = test.world().System<DebugGuiSystem>();
@@ -122,8 +124,17 @@ TEST(DebugGuiTextField, TypingGoesToThePressedFieldOnlyUntilThePressGoesElsewher
   test.Step();
   EXPECT_EQ(form.second, "z") << "a backspace takes a whole character";
 
+  EXPECT_TRUE(gui.PressAt({50, 105}));  // between the field and the button, on the backdrop
+  EXPECT_FALSE(gui.textFocused());
+  test.Step();
+  EXPECT_EQ(form.oks, 0) << "the backdrop takes the press and does nothing with it";
+  EXPECT_FALSE(gui.PressAt({300, 300})) << "off the backdrop the press goes on to the game";
+
+  gui.FocusTextField(1);
   EXPECT_TRUE(gui.PressAt({50, 130}));  // the button
   EXPECT_FALSE(gui.textFocused());
+  test.Step();
+  EXPECT_EQ(form.oks, 1);
   gui.FocusTextField(0);
   test.Step();
   form.gameObject().SetActive(false);  // the window closes

@@ -8,6 +8,7 @@
 #include "app/balance/balance_player.h"
 #include "app/balance/balance_report.h"
 #include "app/balance/player_pool.h"
+#include "app/balance/price_tables.h"
 #include "app/command_session.h"
 #include "app/text_format.h"
 #include "engine/log/log.h"
@@ -91,8 +92,8 @@ int BalanceCommand::Run(const Options& options, std::ostream& out, std::ostream&
   }
   std::filesystem::remove(options.outDir / "players", error);  // only when empty
 
-  BalanceReport report =
-      BalanceReport::Build({options.players, options.tries, options.seed, options.spend}, runs);
+  BalanceReport report = BalanceReport::Build(
+      {options.players, options.tries, options.seed, options.spend, PriceTables::Of(*content)}, runs);
   report.PrintTable(out);
   std::vector<std::filesystem::path> files = report.WriteFiles(options.outDir, err);
   if (files.empty()) return kPlayersFailed;

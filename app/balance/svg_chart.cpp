@@ -145,8 +145,9 @@ void SvgChart::Mark(double value, const std::string& colour, const std::string& 
   const std::string y = Number(Y(value));
   body_ += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(width_ - kRight) + "\" y1=\"" + y +
            "\" y2=\"" + y + "\" stroke=\"" + colour + "\" stroke-dasharray=\"6 4\"/>\n";
-  body_ += "<text x=\"" + Number(width_ - kRight + 4) + "\" y=\"" + y + "\" font-size=\"11\" fill=\"" +
-           colour + "\" dominant-baseline=\"middle\">" + Escape(label) + "</text>\n";
+  // Labelled just above the line at the chart's left, clear of the legend in the right margin.
+  body_ += "<text x=\"" + Number(kLeft + 6) + "\" y=\"" + Number(Y(value) - 4) +
+           "\" font-size=\"11\" fill=\"" + colour + "\">" + Escape(label) + "</text>\n";
 }
 
 std::string SvgChart::Text() const {

@@ -32,7 +32,7 @@ class SvgChart {
   void Bars(const std::vector<std::optional<double>>& values, const std::string& colour, std::string legend);
   void Line(const std::vector<std::optional<double>>& values, const std::string& colour, std::string legend);
   void Boxes(const std::vector<std::optional<Box>>& boxes, const std::string& colour, std::string legend);
-  /// A dashed line across the chart at `value`, labelled at its right end.
+  /// A dashed line across the chart at `value`, labelled above its left end.
   void Mark(double value, const std::string& colour, const std::string& label);
   /// A line of text under the title (what the chart leaves out, say).
   void Note(std::string text) { note_ = std::move(text); }

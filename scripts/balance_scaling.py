@@ -22,8 +22,9 @@ parser.add_argument("--repeats", type=int, default=3)
 parser.add_argument("--seed", type=int, default=1)
 args = parser.parse_args()
 
-timing = re.compile(r"balance: \d+ players on (\d+) jobs: (\d+) game s in ([\d.]+) wall s .*peak memory of a "
-                    r"player's process ([\d.]+) MB median, ([\d.]+) MB most")
+timing = re.compile(r"balance: \d+ players on (\d+) jobs: (\d+) game s in ([\d.]+) wall s \(\d+ game s per wall s, "
+                    r"(\d+) per processor s of the players\); peak memory of a player's process ([\d.]+) MB "
+                    r"median, ([\d.]+) MB most")
 sim_timing = re.compile(r"sim: \d+ frames, ([\d.]+) game s in ([\d.]+) wall s")
 
 
@@ -39,21 +40,23 @@ def balance(jobs, out):
     if proc.returncode or not match:
         sys.exit(f"balance with {jobs} jobs failed ({proc.returncode}): {proc.stderr[-400:]}")
     game, wall = float(match.group(2)), float(match.group(3))
-    return game / wall, float(match.group(4)), float(match.group(5))
+    return game / wall, float(match.group(4)), float(match.group(5)), float(match.group(6))
 
 
 print(f"cores {os.cpu_count()}, load average before {load()}; {args.players} players x {args.tries} tries, "
       f"seed {args.seed}, {args.repeats} repeats")
 with tempfile.TemporaryDirectory() as scratch:
     one = None
-    print("jobs  game s per wall s (median)  x one job  of ideal  peak MB median  peak MB most  load")
+    print("jobs  game s per wall s (median)  x one job  of ideal  game s per processor s  peak MB median  "
+          "peak MB most  load")
     for jobs in [int(j) for j in args.jobs.split(",")]:
         runs = [balance(jobs, os.path.join(scratch, f"{jobs}-{r}")) for r in range(args.repeats)]
         speed = statistics.median(r[0] for r in runs)
         one = one or (speed if jobs == 1 else None)
         ratio = speed / one if one else float("nan")
-        print(f"{jobs:4}  {speed:26.0f}  {ratio:9.2f}  {ratio / jobs:7.0%}  {max(r[1] for r in runs):14.1f}  "
-              f"{max(r[2] for r in runs):12.1f}  {load()}")
+        cpu = statistics.median(r[1] for r in runs)
+        print(f"{jobs:4}  {speed:26.0f}  {ratio:9.2f}  {ratio / jobs:8.0%}  {cpu:22.0f}  "
+              f"{max(r[2] for r in runs):14.1f}  {max(r[3] for r in runs):12.1f}  {load()}")
     # The seed of player 1 is printed by no command, so the sim runs the run's seed: one player, one world.
     sims = []
     for r in range(args.repeats):

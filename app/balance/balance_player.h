@@ -32,6 +32,8 @@ struct PlayerRun {
   std::string failure;
   /// Peak resident memory of the process that played it, in kilobytes (0 when unknown).
   long peakKilobytes = 0;
+  /// Processor seconds (user and system) of the process that played it; set by the pool, not serialized.
+  double cpuSeconds = 0;
 
   /// A text form, one record a line, that Parse reads back exactly (seconds as hexadecimal floats).
   std::string Serialize() const;

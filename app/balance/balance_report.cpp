@@ -209,12 +209,14 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
     written.push_back(csv);
   }
 
-  std::vector<std::string> names;
+  std::vector<std::string> names, tooltips;
   std::vector<std::optional<double>> winRate, medianTries, p90Tries;
   std::vector<std::optional<SvgChart::Box>> lengths;
   double longest = 0, mostTries = 1;
   for (const BalanceLevel& l : levels_) {
     names.push_back(std::to_string(l.level));
+    tooltips.push_back("level " + std::to_string(l.level) + " (" + l.scene + ", " + std::to_string(l.tries) +
+                       " tries by " + std::to_string(l.playersReached) + " players)");
     winRate.push_back(l.tries > 0 ? std::optional<double>(100.0 * l.wins / l.tries) : std::nullopt);
     if (l.triesToFirstWin.empty()) {
       medianTries.push_back(std::nullopt);
@@ -235,20 +237,21 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
                               std::to_string(heading_.seed) + ", spend " + heading_.spend;
 
   SvgChart win("Win rate per level", "level", "win rate (% of tries)");
-  win.SetCategories(names);
+  win.SetCategories(names, tooltips);
   win.SetValueRange(0, 100);
   win.Note(players);
   win.Bars(winRate, "#4c78a8", "win rate");
 
   SvgChart tries("Tries to the first win per level", "level", "tries");
-  tries.SetCategories(names);
-  tries.SetValueRange(0, std::ceil(mostTries * 1.1));
+  tries.SetCategories(names, tooltips);
+  tries.SetValueRange(0, std::ceil(mostTries * 1.1), true);
   tries.Note(players + "; players who won the level");
+  // The median is drawn last: where the two agree, it is the line on top.
+  tries.Line(p90Tries, "#e45756", "90th percentile", true);
   tries.Line(medianTries, "#4c78a8", "median");
-  tries.Line(p90Tries, "#e45756", "90th percentile");
 
   SvgChart length("Try length per level", "level", "game seconds");
-  length.SetCategories(names);
+  length.SetCategories(names, tooltips);
   length.SetValueRange(0, std::ceil(longest * 1.05));
   length.Note(players + "; box: quartiles and median, whiskers: shortest and longest");
   length.Boxes(lengths, "#54a24b", "try length");

@@ -210,7 +210,7 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
   }
 
   std::vector<std::string> names, tooltips;
-  std::vector<std::optional<double>> winRate, medianTries, p90Tries;
+  std::vector<std::optional<double>> winRate, reached, medianTries, p90Tries;
   std::vector<std::optional<SvgChart::Box>> lengths;
   double longest = 0, mostTries = 1;
   for (const BalanceLevel& l : levels_) {
@@ -218,6 +218,7 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
     tooltips.push_back("level " + std::to_string(l.level) + " (" + l.scene + ", " + std::to_string(l.tries) +
                        " tries by " + std::to_string(l.playersReached) + " players)");
     winRate.push_back(l.tries > 0 ? std::optional<double>(100.0 * l.wins / l.tries) : std::nullopt);
+    reached.push_back(100.0 * l.playersReached / std::max(1, heading_.players));
     if (l.triesToFirstWin.empty()) {
       medianTries.push_back(std::nullopt);
       p90Tries.push_back(std::nullopt);
@@ -236,11 +237,13 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
                               std::to_string(heading_.tries) + " tries each, seed " +
                               std::to_string(heading_.seed) + ", spend " + heading_.spend;
 
-  SvgChart win("Win rate per level", "level", "win rate (% of tries)");
+  SvgChart win("Win rate per level", "level", "percent");
   win.SetCategories(names, tooltips);
   win.SetValueRange(0, 100);
   win.Note(players);
-  win.Bars(winRate, "#4c78a8", "win rate");
+  win.Bars(winRate, "#4c78a8", "tries won (%)");
+  // Where few players got to, a win rate says little: the line shows how many did.
+  win.Line(reached, "#f58518", "players reached (%)");
 
   SvgChart tries("Tries to the first win per level", "level", "tries");
   tries.SetCategories(names, tooltips);
@@ -287,22 +290,23 @@ SvgChart BalanceReport::CoinsChart(const std::string& players) const {
   SvgChart chart("Coins earned against upgrade prices", "tries played", "coins earned so far");
   chart.SetCategories(tryNames);
   chart.SetValueRange(0, std::ceil(most * 1.08));
-  chart.Note(players + "; dashed: what the price tables ask");
+  chart.Note(players +
+             "; dashed: the coins the price tables ask (each track at a level, every upgrade, and "
+             "every look too)");
   chart.Line(high, "#b279a2", "90th percentile");
   chart.Line(median, "#f58518", "median player");
   chart.Line(low, "#72b7b2", "10th percentile");
-  // Every other level of the tracks, so the labels keep apart; the top level is the "every upgrade" mark.
+  // Every other level of the tracks, so the lines keep apart; the top level is the "every upgrade" mark.
   const size_t top = prices.everyTrackTo.size() - 1;
   for (size_t level = 2; level < top; level += 2) {
-    chart.Mark(
-        static_cast<double>(prices.everyTrackTo[level]), "#888",
-        "every track to level " + std::to_string(level) + ": " + std::to_string(prices.everyTrackTo[level]));
+    chart.Mark(static_cast<double>(prices.everyTrackTo[level]), "#888",
+               "each track at " + std::to_string(level) + ": " + std::to_string(prices.everyTrackTo[level]));
   }
   chart.Mark(static_cast<double>(prices.Upgrades()), "#333",
              "every upgrade: " + std::to_string(prices.Upgrades()));
   if (prices.looks > 0)
     chart.Mark(static_cast<double>(prices.Everything()), "#e45756",
-               "and every look: " + std::to_string(prices.Everything()));
+               "+ every look: " + std::to_string(prices.Everything()));
   return chart;
 }
 

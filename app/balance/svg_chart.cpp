@@ -152,9 +152,24 @@ void SvgChart::Mark(double value, const std::string& colour, const std::string& 
   const std::string y = Number(Y(value));
   body_ += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(width_ - kRight) + "\" y1=\"" + y +
            "\" y2=\"" + y + "\" stroke=\"" + colour + "\" stroke-dasharray=\"6 4\"/>\n";
-  // Labelled just above the line at the chart's left, clear of the legend in the right margin.
-  body_ += "<text x=\"" + Number(kLeft + 6) + "\" y=\"" + Number(Y(value) - 4) +
-           "\" font-size=\"11\" fill=\"" + colour + "\">" + Escape(label) + "</text>\n";
+  marks_.push_back({Y(value), colour, label});
+}
+
+std::string SvgChart::MarkLabels(double below) const {
+  // In the right margin at their lines' height, under the legend, pushed apart where lines lie close.
+  constexpr double kLineHeight = 13;
+  std::vector<MarkLabel> labels = marks_;
+  std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+  std::string svg;
+  double next = below;
+  for (const MarkLabel& label : labels) {
+    const double y = std::max(label.y, next);
+    next = y + kLineHeight;
+    svg += "<text x=\"" + Number(width_ - kRight + 6) + "\" y=\"" + Number(y) +
+           "\" font-size=\"11\" fill=\"" + label.colour + "\" dominant-baseline=\"middle\">" +
+           Escape(label.text) + "</text>\n";
+  }
+  return svg;
 }
 
 std::string SvgChart::Text() const {
@@ -198,7 +213,6 @@ std::string SvgChart::Text() const {
   svg += "<text transform=\"translate(18 " + Number((kTop + height_ - kBottom) / 2) +
          ") rotate(-90)\" text-anchor=\"middle\" font-size=\"12\">" + Escape(yLabel_) + "</text>\n";
   svg += body_;
-  svg += marks_;
   double legendY = kTop;
   for (const auto& [colour, legend] : legends_) {
     svg += "<rect x=\"" + Number(width_ - kRight + 10) + "\" y=\"" + Number(legendY) +
@@ -207,6 +221,7 @@ std::string SvgChart::Text() const {
            Escape(legend) + "</text>\n";
     legendY += 18;
   }
+  svg += MarkLabels(legendY + 12);
   svg += "</svg>\n";
   return svg;
 }

@@ -35,7 +35,7 @@ class SvgChart {
   void Line(const std::vector<std::optional<double>>& values, const std::string& colour, std::string legend,
             bool dashed = false);
   void Boxes(const std::vector<std::optional<Box>>& boxes, const std::string& colour, std::string legend);
-  /// A dashed line across the chart at `value`, labelled above its left end.
+  /// A dashed line across the chart at `value`, labelled in the right margin (under the legend).
   void Mark(double value, const std::string& colour, const std::string& label);
   /// A line of text under the title (what the chart leaves out, say).
   void Note(std::string text) { note_ = std::move(text); }
@@ -48,6 +48,7 @@ class SvgChart {
   double Y(double value) const;
   double SlotWidth() const;
   std::string Tooltip(size_t category) const;
+  std::string MarkLabels(double below) const;
   void AddLegend(const std::string& colour, std::string legend);
 
   std::string title_, xLabel_, yLabel_, note_;
@@ -56,8 +57,11 @@ class SvgChart {
   double min_ = 0, max_ = 1;
   bool wholeNumbers_ = false;
   std::string body_;
-  // The marks' labels, drawn over everything else.
-  std::string marks_;
+  struct MarkLabel {
+    double y;
+    std::string colour, text;
+  };
+  std::vector<MarkLabel> marks_;
   std::vector<std::pair<std::string, std::string>> legends_;
 };
 

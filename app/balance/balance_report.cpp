@@ -75,6 +75,7 @@ BalanceReport BalanceReport::Build(const Heading& heading, const std::vector<Pla
     }
     report.coinsEarned_ += earned;
     report.coinsPerPlayer_.push_back(earned);
+    if (!run.tries.empty()) report.coinsHeldAtEnd_.push_back(run.tries.back().coins);
     report.giftsReceived_ += run.giftsReceived;
     report.giftsPerPlayer_.push_back(run.giftsReceived);
     report.itemsOwnedPerPlayer_.push_back(run.itemsOwned);
@@ -135,7 +136,8 @@ void BalanceReport::PrintTable(std::ostream& out) const {
   const int64_t median = Percentile(coinsPerPlayer_, 0.5);
   out << "coins earned: " << coinsEarned_ << " in all; a player earned " << median
       << " median (10th percentile " << Percentile(coinsPerPlayer_, 0.1) << ", 90th "
-      << Percentile(coinsPerPlayer_, 0.9) << ")\n";
+      << Percentile(coinsPerPlayer_, 0.9) << "), and held " << Percentile(coinsHeldAtEnd_, 0.5)
+      << " median unspent at the end\n";
   out << "price tables: every upgrade " << prices.Upgrades() << " (";
   for (size_t track = 0; track < prices.upgradeTracks.size(); ++track) {
     out << (track == 0 ? "" : ", ") << game::ToString(static_cast<game::UpgradeType>(track)) << " "
@@ -178,7 +180,8 @@ void BalanceReport::PrintRunCsv(std::ostream& out) const {
       << "\nplayers_failed," << failed_.size() << "\ncoins_earned," << coinsEarned_
       << "\ncoins_earned_per_player_median," << Percentile(coinsPerPlayer_, 0.5)
       << "\ncoins_earned_per_player_p10," << Percentile(coinsPerPlayer_, 0.1)
-      << "\ncoins_earned_per_player_p90," << Percentile(coinsPerPlayer_, 0.9);
+      << "\ncoins_earned_per_player_p90," << Percentile(coinsPerPlayer_, 0.9)
+      << "\ncoins_held_at_end_per_player_median," << Percentile(coinsHeldAtEnd_, 0.5);
   for (size_t track = 0; track < prices.upgradeTracks.size(); ++track)
     out << "\nprice_upgrade_" << game::ToString(static_cast<game::UpgradeType>(track)) << ","
         << prices.upgradeTracks[track];

@@ -89,6 +89,8 @@ class BalanceReport {
   std::vector<PlayerRun> failed_;
   int64_t coinsEarned_ = 0;
   std::vector<int64_t> coinsPerPlayer_;
+  /// Per player who played a try: the wallet after its last.
+  std::vector<int> coinsHeldAtEnd_;
   /// Per try number: each player's coins earned up to and including that try.
   std::vector<std::vector<int64_t>> coinsAfterTry_;
   int64_t giftsReceived_ = 0;

@@ -213,6 +213,7 @@ TEST(BalanceReport, LevelFiguresCountFirstWinsPerPlayerAndCoinsEarnedPerTry) {
       std::string::npos)
       << table.str();
   EXPECT_NE(table.str().find("gifts received: 3 in all"), std::string::npos) << table.str();
+  EXPECT_NE(table.str().find("held 2 median unspent at the end"), std::string::npos) << table.str();
   EXPECT_NE(table.str().find("failed: player with seed 77: try 4 did not end"), std::string::npos);
   std::ostringstream csv;
   report.PrintCsv(csv);

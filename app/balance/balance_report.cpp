@@ -118,19 +118,23 @@ void BalanceReport::PrintTable(std::ostream& out) const {
   out << "balance: " << heading_.players << " players x " << heading_.tries << " tries, seed "
       << heading_.seed << ", spend " << heading_.spend << "; " << triesPlayed_ << " tries played, "
       << failed_.size() << " players failed\n";
-  out << "level  scene            reached   won  tries to win  win rate  try length  coins a try  "
-         "upgrades at first win  killers of lost tries\n";
-  out << "                                         med   p90              med (s)      mean      "
-         "HP/EatTime/Count/Size (med)\n";
+  // Two heading lines over columns as wide as the rows' (numbers to the right, text to the left).
+  out << Pad("level", 5) << "  " << Pad("scene", 15, false) << "  " << Pad("reached", 7) << "  "
+      << Pad("won", 4) << "  " << Pad("tries to win", 12) << "  " << Pad("win rate", 8) << "  "
+      << Pad("try length", 10) << "  " << Pad("coins a try", 11) << "  "
+      << Pad("upgrades at first win", 25, false) << "  killers of lost tries\n";
+  out << Pad("", 5) << "  " << Pad("", 15) << "  " << Pad("", 7) << "  " << Pad("", 4) << "  "
+      << Pad("med", 6) << " " << Pad("p90", 5) << "  " << Pad("", 8) << "  " << Pad("med (s)", 10) << "  "
+      << Pad("mean", 11) << "  " << Pad("med HP/EatTime/Count/Size", 25, false) << "\n";
   for (const BalanceLevel& l : levels_) {
     const bool anyWin = !l.triesToFirstWin.empty();
     out << Pad(std::to_string(l.level), 5) << "  " << Pad(l.scene, 15, false) << "  "
         << Pad(std::to_string(l.playersReached), 7) << "  " << Pad(std::to_string(l.playersWon), 4) << "  "
-        << Pad(anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "-", 5) << " "
+        << Pad(anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "-", 6) << " "
         << Pad(anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.9)) : "-", 5) << "  "
         << Pad(Percent(l.wins, l.tries), 8) << "  " << Pad(FormatFixed(Percentile(l.trySeconds, 0.5), 1), 10)
-        << "  " << Pad(FormatFixed(Mean(l.coinsEarned), 1), 11) << "  " << Pad(UpgradesAtWin(l, "/"), 21)
-        << "  " << Killers(l) << "\n";
+        << "  " << Pad(FormatFixed(Mean(l.coinsEarned), 1), 11) << "  "
+        << Pad("    " + UpgradesAtWin(l, "/"), 25, false) << "  " << Killers(l) << "\n";
   }
   const PriceTables& prices = heading_.prices;
   const int64_t median = Percentile(coinsPerPlayer_, 0.5);

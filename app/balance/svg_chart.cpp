@@ -199,7 +199,7 @@ std::string SvgChart::Text() const {
   const double needed = std::ceil(24.0 / std::max(1.0, SlotWidth()));
   size_t every = 1;
   for (size_t power = 1; static_cast<double>(every) < needed; power *= 10)
-    for (size_t factor : {1, 2, 5})
+    for (size_t factor : {size_t{1}, size_t{2}, size_t{5}})
       if (static_cast<double>(every) < needed) every = factor * power;
   for (size_t i = 0; i < categories_.size(); ++i) {
     if (i == 0 ? every == 2 : (i + 1) % every != 0) continue;

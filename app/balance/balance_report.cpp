@@ -13,10 +13,15 @@
 
 #include "app/balance/svg_chart.h"
 #include "app/text_format.h"
+#include "game/framework/level_manager.h"
 #include "game/shared/upgrade_type.h"
 
 namespace app {
 namespace {
+
+bool IsBonusScene(const std::string& scene) {
+  return scene.find(game::LevelManager::BonusLevelsNameContainingPart) != std::string::npos;
+}
 
 double Mean(const std::vector<int>& values) {
   if (values.empty()) return 0;
@@ -40,18 +45,25 @@ std::string Percent(int64_t part, int64_t whole) {
 BalanceReport BalanceReport::Build(const Heading& heading, const std::vector<PlayerRun>& runs) {
   BalanceReport report;
   report.heading_ = heading;
-  std::map<int, BalanceLevel> levels;
+  // By level number, a bonus level before the level played after it under the same number.
+  using Key = std::pair<int, bool>;
+  auto order = [](const Key& a, const Key& b) {
+    return a.first != b.first ? a.first < b.first : a.second > b.second;
+  };
+  std::map<Key, BalanceLevel, decltype(order)> levels(order);
   for (const PlayerRun& run : runs) {
     if (!run.failure.empty()) report.failed_.push_back(run);
-    std::map<int, int> triesOnLevel;
-    std::set<int> won;
+    std::map<Key, int, decltype(order)> triesOnLevel(order);
+    std::set<Key, decltype(order)> won(order);
     int64_t earned = 0;
     std::vector<int64_t> earnedAfter;
     for (const game::TryReport& t : run.tries) {
-      BalanceLevel& level = levels[t.displayLevel];
-      if (level.scene.empty()) level.scene = t.sceneName;
-      level.level = t.displayLevel;
-      if (triesOnLevel[t.displayLevel]++ == 0) ++level.playersReached;
+      const Key key{t.displayLevel, IsBonusScene(t.sceneName)};
+      BalanceLevel& level = levels[key];
+      level.level = key.first;
+      level.bonus = key.second;
+      ++level.scenes[t.sceneName];
+      if (triesOnLevel[key]++ == 0) ++level.playersReached;
       ++level.tries;
       level.trySeconds.push_back(t.gameSeconds);
       level.coinsEarned.push_back(t.earned);
@@ -59,9 +71,9 @@ BalanceReport BalanceReport::Build(const Heading& heading, const std::vector<Pla
       earnedAfter.push_back(earned);
       if (t.won) {
         ++level.wins;
-        if (won.insert(t.displayLevel).second) {
+        if (won.insert(key).second) {
           ++level.playersWon;
-          level.triesToFirstWin.push_back(triesOnLevel[t.displayLevel]);
+          level.triesToFirstWin.push_back(triesOnLevel[key]);
           level.upgradesAtFirstWin.push_back(t.upgrades);
         }
       } else {
@@ -103,9 +115,9 @@ std::string BalanceReport::UpgradesAtWin(const BalanceLevel& level, const char* 
   return text;
 }
 
-std::string BalanceReport::Killers(const BalanceLevel& level) const {
-  // Most lost tries first; ties by name.
-  std::vector<std::pair<std::string, int>> kinds(level.killers.begin(), level.killers.end());
+std::string BalanceReport::Counts(const std::map<std::string, int>& counts) {
+  // Most first; ties by name.
+  std::vector<std::pair<std::string, int>> kinds(counts.begin(), counts.end());
   std::stable_sort(kinds.begin(), kinds.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
   std::string text;
@@ -114,21 +126,32 @@ std::string BalanceReport::Killers(const BalanceLevel& level) const {
   return text.empty() ? "-" : text;
 }
 
+std::string BalanceReport::Label(const BalanceLevel& level) {
+  return std::to_string(level.level) + (level.bonus ? "b" : "");
+}
+
+std::string BalanceReport::MainScene(const BalanceLevel& level) {
+  const auto most = std::max_element(level.scenes.begin(), level.scenes.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (most == level.scenes.end()) return "-";
+  return most->first + (level.scenes.size() > 1 ? " +" + std::to_string(level.scenes.size() - 1) : "");
+}
+
 void BalanceReport::PrintTable(std::ostream& out) const {
   out << "balance: " << heading_.players << " players x " << heading_.tries << " tries, seed "
       << heading_.seed << ", spend " << heading_.spend << "; " << triesPlayed_ << " tries played, "
       << failed_.size() << " players failed\n";
   // Two heading lines over columns as wide as the rows' (numbers to the right, text to the left).
-  out << Pad("level", 5) << "  " << Pad("scene", 15, false) << "  " << Pad("reached", 7) << "  "
+  out << Pad("level", 5) << "  " << Pad("scene", 17, false) << "  " << Pad("reached", 7) << "  "
       << Pad("won", 4) << "  " << Pad("tries to win", 12) << "  " << Pad("win rate", 8) << "  "
       << Pad("try length", 10) << "  " << Pad("coins a try", 11) << "  "
       << Pad("upgrades at first win", 25, false) << "  killers of lost tries\n";
-  out << Pad("", 5) << "  " << Pad("", 15) << "  " << Pad("", 7) << "  " << Pad("", 4) << "  "
+  out << Pad("", 5) << "  " << Pad("", 17) << "  " << Pad("", 7) << "  " << Pad("", 4) << "  "
       << Pad("med", 6) << " " << Pad("p90", 5) << "  " << Pad("", 8) << "  " << Pad("med (s)", 10) << "  "
       << Pad("mean", 11) << "  " << Pad("med HP/EatTime/Count/Size", 25, false) << "\n";
   for (const BalanceLevel& l : levels_) {
     const bool anyWin = !l.triesToFirstWin.empty();
-    out << Pad(std::to_string(l.level), 5) << "  " << Pad(l.scene, 15, false) << "  "
+    out << Pad(Label(l), 5) << "  " << Pad(MainScene(l), 17, false) << "  "
         << Pad(std::to_string(l.playersReached), 7) << "  " << Pad(std::to_string(l.playersWon), 4) << "  "
         << Pad(anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "-", 6) << " "
         << Pad(anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.9)) : "-", 5) << "  "
@@ -160,16 +183,17 @@ void BalanceReport::PrintTable(std::ostream& out) const {
 }
 
 void BalanceReport::PrintCsv(std::ostream& out) const {
-  out << "level,scene,players_reached,players_won,tries,wins,win_rate,tries_to_first_win_median,"
+  out << "level,bonus,scenes,players_reached,players_won,tries,wins,win_rate,tries_to_first_win_median,"
          "tries_to_first_win_p90,try_seconds_median,coins_earned_per_try_mean";
   for (size_t track = 0; track < 4; ++track)
     out << ",upgrade_" << game::ToString(static_cast<game::UpgradeType>(track)) << "_at_first_win_median";
   out << ",killers\n";
   for (const BalanceLevel& l : levels_) {
     const bool anyWin = !l.triesToFirstWin.empty();
-    out << l.level << "," << l.scene << "," << l.playersReached << "," << l.playersWon << "," << l.tries
-        << "," << l.wins << "," << FormatFixed(l.tries > 0 ? static_cast<double>(l.wins) / l.tries : 0, 4)
-        << "," << (anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "") << ","
+    out << l.level << "," << (l.bonus ? 1 : 0) << "," << Counts(l.scenes) << "," << l.playersReached << ","
+        << l.playersWon << "," << l.tries << "," << l.wins << ","
+        << FormatFixed(l.tries > 0 ? static_cast<double>(l.wins) / l.tries : 0, 4) << ","
+        << (anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "") << ","
         << (anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.9)) : "") << ","
         << FormatFixed(Percentile(l.trySeconds, 0.5), 2) << "," << FormatFixed(Mean(l.coinsEarned), 2) << ","
         << (anyWin ? UpgradesAtWin(l, ",") : ",,,") << "," << (l.killers.empty() ? "" : Killers(l)) << "\n";
@@ -221,9 +245,9 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
   std::vector<std::optional<SvgChart::Box>> lengths;
   double longest = 0, mostTries = 1;
   for (const BalanceLevel& l : levels_) {
-    names.push_back(std::to_string(l.level));
-    tooltips.push_back("level " + std::to_string(l.level) + " (" + l.scene + ", " + std::to_string(l.tries) +
-                       " tries by " + std::to_string(l.playersReached) + " players)");
+    names.push_back(Label(l));
+    tooltips.push_back("level " + std::to_string(l.level) + (l.bonus ? " bonus" : "") + " (" +
+                       Counts(l.scenes) + " tries, by " + std::to_string(l.playersReached) + " players)");
     winRate.push_back(l.tries > 0 ? std::optional<double>(100.0 * l.wins / l.tries) : std::nullopt);
     reached.push_back(100.0 * l.playersReached / std::max(1, heading_.players));
     if (l.triesToFirstWin.empty()) {

@@ -22,10 +22,13 @@ namespace app {
 
 class SvgChart;
 
+/// One level number of the road, or the bonus level played under it: a bonus level leaves the shown number
+/// as it was, so the level after it plays under the same number, and the two are told apart.
 struct BalanceLevel {
   int level = 0;
-  /// The scene the level played first.
-  std::string scene;
+  bool bonus = false;
+  /// Tries by scene: past the fixed start of the queue, players meet different scenes under one number.
+  std::map<std::string, int> scenes;
   int playersReached = 0;
   int playersWon = 0;
   int tries = 0;
@@ -80,7 +83,11 @@ class BalanceReport {
   int TriesUntilMedianEarned(int64_t coins) const;
 
  private:
-  std::string Killers(const BalanceLevel& level) const;
+  static std::string Label(const BalanceLevel& level);
+  /// The scene most tries played, and "+N" other scenes.
+  static std::string MainScene(const BalanceLevel& level);
+  static std::string Counts(const std::map<std::string, int>& counts);
+  std::string Killers(const BalanceLevel& level) const { return Counts(level.killers); }
   std::string UpgradesAtWin(const BalanceLevel& level, const char* separator) const;
   SvgChart CoinsChart(const std::string& players) const;
 

@@ -70,7 +70,7 @@ TEST(BalanceCommand, OneJobAndFourJobsWriteByteIdenticalReports) {
   EXPECT_NE(table.find("5 players x 4 tries, seed 9, spend balanced; 20 tries played, 0 players failed"),
             std::string::npos)
       << table;
-  EXPECT_NE(ReadText(dir.path() / "1" / "balance.csv").find("\n1,Park_01,5,"), std::string::npos);
+  EXPECT_NE(ReadText(dir.path() / "1" / "balance.csv").find("\n1,0,Park_01 5,5,"), std::string::npos);
   EXPECT_NE(runs[0].err.find("5/5 players"), std::string::npos) << "the progress bar";
   EXPECT_NE(runs[0].err.find("game s per wall s"), std::string::npos);
 }
@@ -217,7 +217,7 @@ TEST(BalanceReport, LevelFiguresCountFirstWinsPerPlayerAndCoinsEarnedPerTry) {
   EXPECT_NE(table.str().find("failed: player with seed 77: try 4 did not end"), std::string::npos);
   std::ostringstream csv;
   report.PrintCsv(csv);
-  EXPECT_NE(csv.str().find("\n2,L2,2,1,4,1,0.2500,3,3,10.00,6.75,1,1,0,0,Soldier 2 Car 1\n"),
+  EXPECT_NE(csv.str().find("\n2,0,L2 4,2,1,4,1,0.2500,3,3,10.00,6.75,1,1,0,0,Soldier 2 Car 1\n"),
             std::string::npos)
       << csv.str();
   std::ostringstream run;
@@ -226,6 +226,38 @@ TEST(BalanceReport, LevelFiguresCountFirstWinsPerPlayerAndCoinsEarnedPerTry) {
   EXPECT_NE(run.str().find("\ngifts_received,3\n"), std::string::npos) << run.str();
   EXPECT_EQ(BalanceReport::Percentile(std::vector<int>{5, 1, 4, 2, 3, 10, 6, 7, 8, 9}, 0.9), 9);
   EXPECT_EQ(BalanceReport::Percentile(std::vector<int>{5, 1, 4, 2}, 0.5), 2);
+}
+
+// A bonus level leaves the shown number as it was: the level after it plays under the same number and is
+// counted apart, first wins included; past the fixed queue, players meet other scenes under one number.
+TEST(BalanceReport, ABonusLevelAndTheLevelAfterItUnderTheSameNumberAreCountedApart) {
+  auto t = [](int level, const char* scene, bool won) {
+    game::TryReport r;
+    r.displayLevel = level;
+    r.sceneName = scene;
+    r.won = won;
+    return r;
+  };
+  PlayerRun first, second;
+  first.tries = {t(4, "Street_02", true), t(5, "Harbour_Bonus", true), t(5, "Highway_01", false),
+                 t(5, "Highway_01", true), t(6, "Park_01", true)};
+  second.tries = {t(4, "Street_02", true), t(5, "Harbour_Bonus", true), t(5, "Highway_01", true),
+                  t(6, "Base_01", false), t(6, "Base_01", true)};
+  BalanceReport report = BalanceReport::Build({2, 5, 1, "none", {}}, {first, second});
+  ASSERT_EQ(report.levels().size(), 4u);
+  const BalanceLevel& bonus = report.levels()[1];
+  EXPECT_EQ(bonus.level, 5);
+  EXPECT_TRUE(bonus.bonus) << "the bonus row comes first, as it is played first";
+  EXPECT_EQ(bonus.triesToFirstWin, (std::vector<int>{1, 1}));
+  const BalanceLevel& five = report.levels()[2];
+  EXPECT_FALSE(five.bonus);
+  EXPECT_EQ(five.triesToFirstWin, (std::vector<int>{2, 1}));
+  EXPECT_EQ(five.tries, 3);
+  EXPECT_EQ(report.levels()[3].scenes, (std::map<std::string, int>{{"Base_01", 2}, {"Park_01", 1}}));
+  std::ostringstream table;
+  report.PrintTable(table);
+  EXPECT_NE(table.str().find("\n   5b  Harbour_Bonus"), std::string::npos) << table.str();
+  EXPECT_NE(table.str().find("\n    6  Base_01 +1"), std::string::npos) << table.str();
 }
 
 TEST(PriceTables, SumTheCoinsOfEveryLevelAfterTheFreeOneAndEveryLookNotUnlockedByVideo) {

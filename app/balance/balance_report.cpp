@@ -244,7 +244,14 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
   std::vector<std::optional<double>> winRate, reached, medianTries, p90Tries;
   std::vector<std::optional<SvgChart::Box>> lengths;
   double longest = 0, mostTries = 1;
+  // The plots follow the road's levels; a bonus level, met by some players between two of them, would break
+  // the lines into a zigzag, so bonus levels stay in the table and the CSV.
+  bool bonusLeftOut = false;
   for (const BalanceLevel& l : levels_) {
+    if (l.bonus) {
+      bonusLeftOut = true;
+      continue;
+    }
     names.push_back(Label(l));
     tooltips.push_back("level " + std::to_string(l.level) + (l.bonus ? " bonus" : "") + " (" +
                        Counts(l.scenes) + " tries, by " + std::to_string(l.playersReached) + " players)");
@@ -267,11 +274,12 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
   const std::string players = std::to_string(heading_.players) + " players, " +
                               std::to_string(heading_.tries) + " tries each, seed " +
                               std::to_string(heading_.seed) + ", spend " + heading_.spend;
+  const std::string levelsNote = players + (bonusLeftOut ? "; bonus levels are in the table" : "");
 
   SvgChart win("Win rate per level", "level", "percent");
   win.SetCategories(names, tooltips);
   win.SetValueRange(0, 100);
-  win.Note(players);
+  win.Note(levelsNote);
   win.Bars(winRate, "#4c78a8", "tries won (%)");
   // Where few players got to, a win rate says little: the line shows how many did.
   win.Line(reached, "#f58518", "players reached (%)");
@@ -279,7 +287,7 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
   SvgChart tries("Tries to the first win per level", "level", "tries");
   tries.SetCategories(names, tooltips);
   tries.SetValueRange(0, std::ceil(mostTries * 1.1), true);
-  tries.Note(players + "; players who won the level");
+  tries.Note(levelsNote + "; players who won the level");
   // The median is drawn last: where the two agree, it is the line on top.
   tries.Line(p90Tries, "#e45756", "90th percentile", true);
   tries.Line(medianTries, "#4c78a8", "median");
@@ -287,7 +295,7 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
   SvgChart length("Try length per level", "level", "game seconds");
   length.SetCategories(names, tooltips);
   length.SetValueRange(0, std::ceil(longest * 1.05));
-  length.Note(players + "; box: quartiles and median, whiskers: shortest and longest");
+  length.Note(levelsNote + "; box: quartiles and median, whiskers: shortest and longest");
   length.Boxes(lengths, "#54a24b", "try length");
 
   const SvgChart coins = CoinsChart(players);

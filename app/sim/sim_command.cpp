@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -115,25 +116,34 @@ std::string WhyItStopped(const SimCommand::Options& options, const Ending& endin
   return {};
 }
 
-// Where the wall time went, level by level: each frame counts for the scene it ends in, so a level's
-// load, play, finish and upgrade screens are all its own.
+// Processor time of the whole process: on a busy machine it leaves out the waits for a processor.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Where the time went, level by level: each frame counts for the scene it ends in, so a level's load,
+// play, finish and upgrade screens are all its own.
 class LevelClock {
  public:
-  void Frame(const std::string& scene, double wallSeconds) {
+  void Frame(const std::string& scene, double wallSeconds, double processorSeconds) {
     Level& level = Find(scene);
     ++level.frames;
     level.wall += wallSeconds;
+    level.processor += processorSeconds;
   }
   void TryEnded(const std::string& scene) { ++Find(scene).tries; }
-  // "sim: level Park_01 1 tries, 25.3 game s in 0.081 wall s, 312 game s per wall s"; scenes without a
-  // try (the launch scene) are left out.
+  // "sim: level Park_01 1 tries, 25.3 game s in 0.081 wall s, 312 game s per wall s (0.060 processor s)";
+  // scenes without a try (the launch scene) are left out.
   void Report(std::ostream& err) const {
     for (const Level& level : levels_) {
       if (level.tries == 0) continue;
       double game = static_cast<double>(level.frames) * kFrameTime;
       err << "sim: level " << level.scene << " " << level.tries << " tries, " << FormatFixed(game, 1)
           << " game s in " << FormatFixed(level.wall, 3) << " wall s, "
-          << FormatFixed(level.wall > 0 ? game / level.wall : 0, 0) << " game s per wall s\n";
+          << FormatFixed(level.wall > 0 ? game / level.wall : 0, 0) << " game s per wall s ("
+          << FormatFixed(level.processor, 3) << " processor s)\n";
     }
   }
 
@@ -143,6 +153,7 @@ class LevelClock {
     int tries = 0;
     int64_t frames = 0;
     double wall = 0;
+    double processor = 0;
   };
   Level& Find(const std::string& scene) {
     if (current_ < levels_.size() && levels_[current_].scene == scene) return levels_[current_];
@@ -224,6 +235,7 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
     };
     int framesAfterDone = 0;
     auto frameStart = std::chrono::steady_clock::now();
+    double frameProcessorStart = ProcessorSeconds();
     while (true) {
       if (Played(options, tally)) {
         if (++framesAfterDone > kFramesAfterDone || time.Now() >= options.maxGameSeconds) break;
@@ -240,9 +252,12 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
       world.RunFrame();
       ++frames;
       auto frameEnd = std::chrono::steady_clock::now();
+      double frameProcessorEnd = ProcessorSeconds();
       levelClock.Frame(world.activeScene().name(),
-                       std::chrono::duration<double>(frameEnd - frameStart).count());
+                       std::chrono::duration<double>(frameEnd - frameStart).count(),
+                       frameProcessorEnd - frameProcessorStart);
       frameStart = frameEnd;
+      frameProcessorStart = frameProcessorEnd;
     }
     if (recorder && !recorder->Finish(world, err)) ending.end = End::RecordNotWritten;
   }

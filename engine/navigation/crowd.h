@@ -8,7 +8,10 @@
 // new search, and it times Detour's own update.
 //
 // Slots are this crowd's own handles: they stay the same while the agent moves between regions.
-// Everything but Update runs on the calling thread; Update returns when every region is done.
+// Everything but Update runs on the calling thread; Update returns when every region is done. In
+// Update, each region mirrors its ghosts and runs Detour on the pool; re-cuts, hand-overs and the
+// push-apart stay on the calling thread. While one region is in use (a small crowd) there is no
+// region upkeep at all.
 // Internal to the navigation subsystem.
 //
 // Path searches: each starts at the next update with a short search in the agent's region, as in a

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/publisher_sdk/localized_text.h"
 #include "game/scenes/ui_parts.h"
 #include "game/ui/hud/global_level_progress_bar.h"
 #include "game/ui/hud/hud_layout.h"
@@ -66,7 +67,8 @@ LevelRoad LevelRoadBuilder::Build(engine::World& world, engine::Transform& canva
       UiParts::Element(world, "LevelNumber", canvas, kNumberTall.anchor, kNumberSize, kNumberTall.position);
   auto& word =
       UiParts::Element(world, "LevelWord", title.transform(), {0, 0.5f}, {kWordWidth, kNumberSize.y});
-  UiParts::Label(world, word.transform(), "LEVEL", 44, TextAnchor::MiddleRight);
+  Quorvel::Tessel::LocalizedText::Bind(
+      UiParts::Label(world, word.transform(), "LEVEL", 44, TextAnchor::MiddleRight), "hud_level");
   auto& number = UiParts::Element(world, "LevelDigits", title.transform(), {1, 0.5f},
                                   {kNumberSize.x - kWordWidth - 12, kNumberSize.y});
   auto& level = title.gameObject().AddComponent<LevelProgressBar>();

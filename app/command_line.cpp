@@ -146,6 +146,9 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
       ->delimiter(',')
       ->check(WholeNumber(1, kMaxCount));
   play->add_flag("--gles", result.play.gles, "Draw on an OpenGL ES 3.0 context, as on phones");
+  CLI::Option* steadyOption = play->add_flag("--steady-frames", result.play.steadyFrames,
+                                             "Move the game by exactly 1/60 s every frame, however long the "
+                                             "frame took (the same moment on any machine)");
   play->add_flag("--autoplay", result.play.autoplay, "Let the built-in player press start and steer");
   std::string playRecord, playReplay;
   CLI::Option* playRecordOption =
@@ -154,6 +157,7 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
   CLI::Option* playReplayOption =
       play->add_option("--replay", playReplay, "Play a recorded file back frame for frame in the window");
   playRecordOption->excludes(playReplayOption);
+  steadyOption->excludes(playReplayOption);
   play->add_option("--scene", result.play.scene,
                    "Open this scene instead of the game's launch scene (development: 'showcase' shows every "
                    "kind of drawing)");

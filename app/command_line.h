@@ -61,6 +61,9 @@ struct PlayArguments {
   bool autoplay = false;
   /// An OpenGL ES 3.0 context, as on phones.
   bool gles = false;
+  /// Every frame moves the game by exactly 1/60 s, however long it took (screenshots and tests on a busy
+  /// machine show the same moment).
+  bool steadyFrames = false;
   /// Empty: the game's launch scene.
   std::string scene;
   /// Write every frame's inputs here (empty: no recording).

@@ -15,9 +15,15 @@
 #include "app/replay/replay_source.h"
 #include "engine/core/world.h"
 #include "engine/time/os_clock.h"
+#include "engine/time/virtual_clock.h"
 #include "game/ads/ads_switch.h"
 
 namespace app {
+namespace {
+
+constexpr double kSteadyFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
 
 PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& err) {
   return Run(options, err, err);
@@ -49,6 +55,12 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& out,
     return outcome;
   }
   std::unique_ptr<engine::Clock> clock = std::make_unique<engine::OsClock>();
+  engine::VirtualClock* steadyClock = nullptr;
+  if (options.play.steadyFrames) {
+    auto steady = std::make_unique<engine::VirtualClock>();
+    steadyClock = steady.get();
+    clock = std::move(steady);
+  }
   if (replay) clock = replay->MakeClock();
   if (recorder) clock = recorder->Wrap(std::move(clock));
   const std::filesystem::path dataDir = replay ? replay->dataDir() : options.dataDir;
@@ -81,6 +93,7 @@ PlayCommand::Outcome PlayCommand::Run(const Options& options, std::ostream& out,
     LevelLookFeed looks(play.look);
     render::PlaySession* shown = nullptr;
     play.beforeFrame = [&](engine::World& w) {
+      if (steadyClock) steadyClock->Advance(kSteadyFrameSeconds);
       if (shown) looks.Apply(w, *shown);
       if (player) player->Tick(w);
       if (replay) replay->BeforeFrame(w);

@@ -29,10 +29,15 @@ struct Language {
 
 struct LanguageTable {
   static constexpr std::string_view kDefaultCode = "EN";
-  /// The texts the SDK's screens show; every language has exactly these.
-  static constexpr std::array<std::string_view, 10> kTextKeys{
-      "consent_title", "consent_body", "consent_accept",  "consent_decline",  "consent_privacy",
-      "ad_close",      "ad_close_in",  "ad_reward_ready", "ad_watch_to_earn", "ad_label"};
+  /// The texts the SDK's screens and the game's item shop and gift panel show; every language has exactly
+  /// these.
+  static constexpr std::array<std::string_view, 24> kTextKeys{
+      "consent_title", "consent_body", "consent_accept", "consent_decline", "consent_privacy", "ad_close",
+      "ad_close_in", "ad_reward_ready", "ad_watch_to_earn", "ad_label",
+      // The item shop and the gift panel.
+      "shop_open", "shop_title", "shop_tab_hats", "shop_tab_eyes", "shop_buy", "shop_equip", "shop_owned",
+      "shop_new", "shop_one_video", "shop_money_for_video", "gift_title", "gift_boost", "gift_unlock",
+      "gift_no_thanks"};
 
   /// In the authored order.
   std::vector<Language> languages;

@@ -16,6 +16,7 @@
 #include "game/scenes/enemy_templates.h"
 #include "game/scenes/helicopter_detector_rig.h"
 #include "game/scenes/hit_flash_rig.h"
+#include "game/scenes/item_screens.h"
 #include "game/scenes/level_bounds.h"
 #include "game/scenes/level_services.h"
 #include "game/scenes/scenery_builder.h"
@@ -161,6 +162,7 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
   CreatureRig rig =
       CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get(), content.looks.creature);
   UpgradeScreen::Build(world, content.upgrades, content.skins, hud, rig, BuildHider(world, hud, rig));
+  ItemScreens::Build(world, content.items, hud, rig);
   if (hud.canvas && rig.health) HitFlashRig::Build(world, *hud.canvas, *rig.health);
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
   bounds.held = rig.root->transform();

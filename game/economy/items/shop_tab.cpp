@@ -21,9 +21,7 @@ void ShopTab::SetSelected(bool value) {
   selected_ = value;
   if (openTabButton) openTabButton->SetSelected(value);
   if (!value || !rectTransform) return;
-  // Taken out and put back under the same parent: last among its siblings, drawn on top.
-  engine::Transform& tab = rectTransform->transform();
-  if (engine::Transform* parent = tab.parent()) tab.SetParent(parent, false);
+  rectTransform->transform().SetAsLastSibling();
 }
 
 }  // namespace game

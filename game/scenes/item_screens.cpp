@@ -25,6 +25,7 @@
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/ui_parts.h"
 #include "game/ui/level_end/finish_panel.h"
+#include "game/ui/level_end/reward_multiplier_panel.h"
 #include "game/ui/rewarded/rewarded_panel.h"
 
 namespace game {
@@ -38,7 +39,7 @@ using engine::Transform;
 using engine::Vec2;
 using Templates::UI::RewardedPanel;
 
-const Color kCard{0.1f, 0.1f, 0.2f, 0.94f};
+const Color kCard{0.1f, 0.1f, 0.2f, 1};
 const Color kCell{0.22f, 0.24f, 0.4f, 1};
 const Color kGold{1, 0.82f, 0.15f, 1};
 const Color kGreen{0.3f, 0.78f, 0.35f, 1};
@@ -80,27 +81,27 @@ GameObject& OneVideoBlock(engine::World& world, Transform& parent) {
 }
 
 ShopItemButton& Cell(engine::World& world, Transform& grid, int index) {
-  const float x = static_cast<float>(index % 3 - 1) * 250;
-  const float y = index < 3 ? 125.0f : -125.0f;
+  const float x = static_cast<float>(index % 3 - 1) * 240;
+  const float y = index < 3 ? 112.0f : -112.0f;
   auto& rect =
-      UiParts::Centred(world, "Cell" + std::to_string(index), grid, {0.5f, 0.5f}, {230, 230}, {x, y});
+      UiParts::Centred(world, "Cell" + std::to_string(index), grid, {0.5f, 0.5f}, {215, 215}, {x, y});
   UiParts::Panel(rect.gameObject(), kCell, "rounded");
   auto& cell = rect.gameObject().AddComponent<ShopItemButton>();
   cell.button = rect.gameObject().AddComponent<engine::Button>();
   Transform& at = rect.transform();
-  cell.selectedImage = Marker(world, at, "Selected", {0.5f, 0.5f}, {244, 244}, {1, 1, 1, 0.35f}, "rounded");
-  auto& icon = UiParts::Centred(world, "Icon", at, {0.5f, 0.6f}, {120, 120});
+  cell.selectedImage = Marker(world, at, "Selected", {0.5f, 0.5f}, {229, 229}, {1, 1, 1, 0.35f}, "rounded");
+  auto& icon = UiParts::Centred(world, "Icon", at, {0.5f, 0.6f}, {110, 110});
   cell.itemImage = UiParts::Decoration(icon.gameObject(), Color::White(), "circle");
   cell._lockedImage =
       UiParts::Decoration(Marker(world, at, "Locked", {0.5f, 0.6f}, {130, 130}, {0, 0, 0, 0.6f}, "circle"),
                           {0, 0, 0, 0.6f}, "circle");
   UiParts::Label(world, cell._lockedImage->transform(), "?", 70, TextAnchor::MiddleCenter);
-  auto& price = UiParts::Centred(world, "Price", at, {0.58f, 0.15f}, {140, 56});
+  auto& price = UiParts::Centred(world, "Price", at, {0.66f, 0.15f}, {120, 56});
   cell._priceAmountText = UiParts::Label(world, price.transform(), "", 40, TextAnchor::MiddleLeft);
-  auto& currency = UiParts::Centred(world, "Currency", at, {0.25f, 0.15f}, {50, 50});
+  auto& currency = UiParts::Centred(world, "Currency", at, {0.26f, 0.15f}, {48, 48});
   cell._currencyImage = UiParts::Decoration(currency.gameObject(), kGold, "coin");
   cell.availableImage =
-      Marker(world, at, "Owned", {0.5f, 0.15f}, {180, 50}, {0.2f, 0.6f, 0.3f, 1}, "rounded");
+      Marker(world, at, "Owned", {0.5f, 0.15f}, {170, 48}, {0.2f, 0.6f, 0.3f, 1}, "rounded");
   TextLabel(world, cell.availableImage->transform(), "shop_owned", "OWNED", 32);
   cell.equippedImage = Marker(world, at, "Equipped", {0.82f, 0.86f}, {56, 56}, kGold, "star");
   auto& fresh = UiParts::Centred(world, "New", at, {0.2f, 0.88f}, {90, 44});
@@ -111,7 +112,7 @@ ShopItemButton& Cell(engine::World& world, Transform& grid, int index) {
 
 BuyButton& BuildBuyButton(engine::World& world, Transform& parent) {
   engine::Button& button =
-      PanelButton(world, parent, "BuyButton", {0.5f, 0.19f}, {360, 120}, {-200, 0}, kGreen);
+      PanelButton(world, parent, "BuyButton", {0.5f, 0.215f}, {360, 110}, {-200, 0}, kGreen);
   auto& buy = button.gameObject().AddComponent<BuyButton>();
   buy._button = button;
   buy.buttonGroup = button.gameObject().AddComponent<engine::CanvasGroup>();
@@ -144,7 +145,15 @@ ItemScreens ItemScreens::Build(engine::World& world, const ItemCatalog& catalog,
     screens.BuildGiftPanel(world, *hud.canvas);
     if (Templates::UI::FinishPanel* finish = hud.levelEnd.finishPanel.get()) {
       engine::Ref<GiftProgressUpdatePanel> gift = screens.giftPanel;
-      finish->beforeNextLevel = [gift](std::function<void()> loadNextLevel) {
+      // The answered multiplier offer makes room for the gift: its card and its decline button go. Both are
+      // objects of this scene, as the finish panel that runs the hook is.
+      engine::GameObject* offer =
+          hud.levelEnd.multiplierPanel ? &hud.levelEnd.multiplierPanel->gameObject() : nullptr;
+      engine::GameObject* decline =
+          hud.levelEnd.noThanksButton ? &hud.levelEnd.noThanksButton->gameObject() : nullptr;
+      finish->beforeNextLevel = [gift, offer, decline](std::function<void()> loadNextLevel) {
+        if (offer) offer->SetActive(false);
+        if (decline) decline->SetActive(false);
         if (gift) {
           gift->ShowPanel(std::move(loadNextLevel));
         } else {
@@ -180,38 +189,39 @@ void ItemScreens::BuildShop(engine::World& world, const ItemCatalog& catalog, Tr
   // The panel dims the level and takes every press that misses its buttons.
   GameObject& panel = world.CreateObject("ItemShopPanel", &root.transform());
   panel.AddComponent<RectTransform>().StretchToParent();
-  UiParts::Panel(panel, {0, 0, 0, 0.55f});
-  auto& card = UiParts::Centred(world, "ItemShopCard", panel.transform(), {0.5f, 0.47f}, {960, 1420});
+  // Light, and the card low on the screen: the creature stays in sight, wearing what is equipped.
+  UiParts::Panel(panel, {0, 0, 0, 0.2f});
+  auto& card = UiParts::Centred(world, "ItemShopCard", panel.transform(), {0.5f, 0.235f}, {980, 860});
   UiParts::Decoration(card.gameObject(), kCard, "rounded");
   Transform& at = card.transform();
-  auto& title = UiParts::Centred(world, "Title", at, {0.5f, 0.95f}, {700, 100});
-  TextLabel(world, title.transform(), "shop_title", "ITEMS", 70, kGold);
-  auto& closeRect = UiParts::Centred(world, "ItemShopClose", at, {0.93f, 0.95f}, {100, 100});
+  auto& title = UiParts::Centred(world, "Title", at, {0.5f, 0.94f}, {600, 90});
+  TextLabel(world, title.transform(), "shop_title", "ITEMS", 62, kGold);
+  auto& closeRect = UiParts::Centred(world, "ItemShopClose", at, {0.93f, 0.935f}, {96, 96});
   UiParts::Panel(closeRect.gameObject(), {0.85f, 0.3f, 0.3f, 1}, "circle");
   shopViewer.close = closeRect.gameObject().AddComponent<engine::Button>();
   UiParts::Label(world, closeRect.transform(), "X", 56, TextAnchor::MiddleCenter);
 
-  auto& itemView = UiParts::Centred(world, "ItemView", at, {0.5f, 0.31f}, {150, 150});
+  auto& itemView = UiParts::Centred(world, "ItemView", at, {0.08f, 0.935f}, {90, 90});
   engine::Image& viewImage = UiParts::Decoration(itemView.gameObject(), Color::White(), "circle");
   itemView.gameObject().SetActive(false);
 
-  engine::Button& equip = PanelButton(world, at, "EquipButton", {0.5f, 0.19f}, {360, 120}, {200, 0}, kGold);
+  engine::Button& equip = PanelButton(world, at, "EquipButton", {0.5f, 0.215f}, {360, 110}, {200, 0}, kGold);
   TextLabel(world, equip.transform(), "shop_equip", "EQUIP", 46, kInk);
   BuyButton& buy = BuildBuyButton(world, at);
 
   for (size_t t = 0; t < catalog.tabs.size(); ++t) {
     const ShopTabContent& content = catalog.tabs[t];
     const float x = (static_cast<float>(t) - (static_cast<float>(catalog.tabs.size()) - 1) * 0.5f) * 300;
-    engine::Button& tabRect = PanelButton(world, at, "Tab" + content.shopGroup, {0.5f, 0.86f}, {280, 100},
+    engine::Button& tabRect = PanelButton(world, at, "Tab" + content.shopGroup, {0.5f, 0.84f}, {280, 90},
                                           {x, 0}, {0.3f, 0.32f, 0.55f, 1});
     auto& tabButton = tabRect.gameObject().AddComponent<TabButton>();
     tabButton.button = tabRect;
-    tabButton.selectedImage = Marker(world, tabRect.transform(), "TabSelected", {0.5f, 0.5f}, {290, 110},
+    tabButton.selectedImage = Marker(world, tabRect.transform(), "TabSelected", {0.5f, 0.5f}, {290, 100},
                                      {1, 1, 1, 0.3f}, "rounded");
     tabButton.selectedImage->SetActive(false);
     TextLabel(world, tabRect.transform(), content.title, content.shopGroup, 44);
 
-    auto& grid = UiParts::Centred(world, "Grid" + content.shopGroup, at, {0.5f, 0.58f}, {760, 520});
+    auto& grid = UiParts::Centred(world, "Grid" + content.shopGroup, at, {0.5f, 0.51f}, {740, 440});
     auto& tab = grid.gameObject().AddComponent<ExampleShopTab>();
     tab.openTabButton = tabButton;
     tab.rectTransform = grid;
@@ -232,7 +242,7 @@ void ItemScreens::BuildShop(engine::World& world, const ItemCatalog& catalog, Tr
     tabs.emplace_back(tab);
   }
 
-  engine::Button& money = PanelButton(world, at, "MoneyForVideo", {0.5f, 0.07f}, {620, 120}, {0, 0}, kGreen);
+  engine::Button& money = PanelButton(world, at, "MoneyForVideo", {0.5f, 0.075f}, {600, 100}, {0, 0}, kGreen);
   auto& getMoney = money.gameObject().AddComponent<GetMoneyForVideo>();
   getMoney.button = money;
   getMoney._moneyAmount = catalog.moneyForVideo;

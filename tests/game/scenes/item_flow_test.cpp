@@ -64,6 +64,8 @@ TEST_F(ItemFlowTest, AWonTryShowsTheGiftPanelAfterTheMultiplierAndLoadsTheNextLe
   EXPECT_EQ(loads, 0) << "the gift panel comes first";
   ASSERT_TRUE(gift.shown());
   EXPECT_TRUE(gift._panelContainer->activeInHierarchy());
+  EXPECT_FALSE(multiplier.gameObject().activeInHierarchy()) << "the answered offer makes room for the gift";
+  EXPECT_FALSE(multiplier.noThanksButton->gameObject().activeInHierarchy());
   EXPECT_GT(GiftsQueue::Instance().Items().front().ReceiveProgress(), 0);
 
   // The first gift can be boosted: the offer waits for an answer, here the decline.

@@ -100,7 +100,8 @@ class Reader {
       ShopItemsGroup group;
       group.Name = in.String("group");
       if (!groups.insert(group.Name).second) in.Fail("group", "a group name not used before");
-      for (const ContentReader& entry : in.Array("entries", 1, 32)) {
+      // A tab shows at most six cells.
+      for (const ContentReader& entry : in.Array("entries", 1, 6)) {
         auto data = std::make_shared<ShopItemData>();
         data->InventoryData = Item(entry, "item");
         if (!inShop_.insert(data->InventoryData->Name).second)

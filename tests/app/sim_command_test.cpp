@@ -156,6 +156,21 @@ TEST_F(SimCommandTest, EachTryLineCarriesTheMultiplierAndAWatchedVideoPaysTheEat
   EXPECT_GT(paid, 0) << run.out;
 }
 
+TEST_F(SimCommandTest, TheItemsLineFollowsTheSummaryWithTheGiftsReceivedAndTheItemsOwned) {
+  SimCommand::Options options;
+  options.tries = 6;
+  options.adsOn = false;  // the gift panel's and the shop's videos pay at once
+  options.dataDir = Fresh("items");
+  Run run = Sim(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  static const std::regex kLines(R"(\nsummary: [^\n]*\nitems: gifts received (\d+), owned (\d+)\n)");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(run.out, match, kLines)) << run.out;
+  // Six won levels fill the first gift, and the player equips and buys from the shop by its rule.
+  EXPECT_GE(std::stoi(match[1]), 1) << run.out;
+  EXPECT_GE(std::stoi(match[2]), 1) << run.out;
+}
+
 TEST_F(SimCommandTest, TheThreadCountChangesNothingThePlayerSees) {
   SimCommand::Options options;
   options.tries = 2;

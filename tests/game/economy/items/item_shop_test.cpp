@@ -131,6 +131,16 @@ TEST(ItemShopTest, AThreeVideoItemCountsDownOneWatchedVideoAtATimeAcrossLaunches
   EXPECT_EQ(Cell(relaunched.cell(kHats, "Party")), "owned");
 }
 
+TEST(ItemShopTest, AVideoThatPaysAfterTheShopIsGoneChangesNothing) {
+  ItemScene scene;
+  ASSERT_TRUE(scene.ClickItem(kHats, "Party"));
+  ASSERT_TRUE(scene.ClickBuy(kHats));
+  scene.test.world().Destroy(scene.viewer().gameObject());
+  scene.test.Step();
+  scene.Pay();
+  EXPECT_EQ(scene.offer("Party").PriceAmount(), 3);
+}
+
 TEST(ItemShopTest, AOneVideoItemShowsTheVideoBlockAndNoPriceAndOneVideoOwnsIt) {
   ItemScene scene([] {
     ItemSceneOptions options;

@@ -7,6 +7,7 @@
 #include "game/economy/items/inventory.h"
 #include "game/economy/items/shop_viewer.h"
 #include "game/economy/player_wallet.h"
+#include "game/framework/level_manager.h"
 
 namespace game {
 namespace {
@@ -119,7 +120,10 @@ bool ItemShopper::Decide(engine::World& world) {
     action_ = Action::BuyForCoins;
     return true;
   }
-  if (video && !videoTaken_) {
+  // The first level is played at once, as a new player would: no advert before it.
+  const auto* levels = world.FindObjectOfType<LevelManager>();
+  const bool firstLevel = !levels || levels->CurrentDisplayLevelNumber() <= 1;
+  if (video && !videoTaken_ && !firstLevel) {
     tab_ = videoTab;
     cell_ = video;
     action_ = Action::BuyForVideo;

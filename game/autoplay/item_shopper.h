@@ -3,7 +3,8 @@
 // visit it makes at most kVisitsPerScene trips into the shop; one trip does one thing, first that applies:
 //   - equips an owned item of a group that has nothing equipped;
 //   - buys the cheapest offered coin item it can pay for while keeping as many coins again for upgrades;
-//   - watches one video toward an offered video item (one per scene, like the upgrades' video).
+//   - watches one video toward an offered video item (one per scene, like the upgrades' video; none before
+//     the first level, which a new player plays at once).
 // Rule None never opens the shop. It reads the screen's state alone and draws no random numbers.
 #pragma once
 

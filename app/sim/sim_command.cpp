@@ -53,7 +53,7 @@ std::string SimCommand::TryLine(const game::TryReport& r) {
          r.sceneName + " " + (r.won ? "won" : "lost") + ", eaten " + std::to_string(r.eaten) + "/" +
          std::to_string(r.quota) + ", coins " + std::to_string(r.coins) + ", health " +
          std::to_string(r.healthLeft) + ", time " + FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer +
-         Multiplier(r) + ", upgrades" + UpgradeLevels(r);
+         Multiplier(r) + ", upgrades" + UpgradeLevels(r) + ", earned " + std::to_string(r.earned);
 }
 
 namespace {
@@ -135,7 +135,8 @@ Ending Stall(engine::World& world, int tryNumber) {
 }  // namespace
 
 int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err) {
-  std::shared_ptr<const game::GameContent> content = CommandSession::LoadContent(options.contentDir, err);
+  std::shared_ptr<const game::GameContent> content =
+      options.content ? options.content : CommandSession::LoadContent(options.contentDir, err);
   if (!content) return CommandSession::kBadContent;
   // The game's own lines go to the log file; the console keeps warnings and errors.
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
@@ -167,6 +168,7 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
     double tryGameStart = 0;
     player.onTryEnded = [&](const game::TryReport& report) {
       out << SimCommand::TryLine(report) << "\n";
+      if (options.onTryEnded) options.onTryEnded(report);
       auto now = std::chrono::steady_clock::now();
       double tryWall = std::chrono::duration<double>(now - tryWallStart).count();
       tryWallStart = now;

@@ -28,6 +28,7 @@
 #include "game/autoplay/gift_offer_answerer.h"
 #include "game/autoplay/item_shopper.h"
 #include "game/autoplay/try_report.h"
+#include "game/autoplay/try_report_reader.h"
 #include "game/autoplay/upgrade_shopper.h"
 
 namespace engine {
@@ -133,7 +134,7 @@ class BuiltInPlayer {
   double nextScan_ = 0;
   double nextTap_ = 0;
   double nextStartPress_ = 0;
-  double tryStartGameTime_ = 0;
+  TryReportReader::Start tryStart_;
   double standingSince_ = -1;  // game time the creature stopped by its target; -1 while it moves
   bool backingOff_ = false;
   double endedAtRealTime_ = 0;

@@ -19,8 +19,7 @@
 #include "game/economy/items/shop.h"
 #include "game/economy/items/shop_viewer.h"
 #include "game/enemies/deactivate_on_start.h"
-#include "game/publisher_sdk/i18n_manager.h"
-#include "game/publisher_sdk/qv_manager.h"
+#include "game/publisher_sdk/localized_text.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/ui_parts.h"
@@ -45,17 +44,13 @@ const Color kGold{1, 0.82f, 0.15f, 1};
 const Color kGreen{0.3f, 0.78f, 0.35f, 1};
 const Color kInk{0.12f, 0.14f, 0.3f, 1};
 
-// The texts of these screens, in English where the language table has none (or there is no SDK).
-std::string UiText(const std::string& key, const std::string& english) {
-  Quorvel::Tessel::QVManager* root = Quorvel::Tessel::QVManager::Find();
-  if (!root || !root->i18nManager) return english;
-  return root->i18nManager->GetText(key);
-}
-
-// Every label of the item screens goes through here, so they can follow a change of language later.
+// Every label of the item screens goes through here: built in English, then bound to its key of the
+// language table, so it follows the player's language (and keeps the English without the SDK).
 engine::Text& TextLabel(engine::World& world, Transform& parent, const std::string& key,
                         const std::string& english, int size, Color color = Color::White()) {
-  return UiParts::Label(world, parent, UiText(key, english), size, TextAnchor::MiddleCenter, color);
+  engine::Text& label = UiParts::Label(world, parent, english, size, TextAnchor::MiddleCenter, color);
+  Quorvel::Tessel::LocalizedText::Bind(label, key);
+  return label;
 }
 
 engine::Button& PanelButton(engine::World& world, Transform& parent, const std::string& name, Vec2 anchor,
@@ -247,10 +242,10 @@ void ItemScreens::BuildShop(engine::World& world, const ItemCatalog& catalog, Tr
   getMoney.button = money;
   getMoney._moneyAmount = catalog.moneyForVideo;
   getMoney.coinsMoveFrom = money.transform();
-  UiParts::Label(
-      world, money.transform(),
-      "+" + std::to_string(catalog.moneyForVideo) + "  " + UiText("shop_money_for_video", "FOR AN AD"), 44,
-      TextAnchor::MiddleCenter);
+  const std::string coins = std::to_string(catalog.moneyForVideo);
+  engine::Text& moneyLabel = UiParts::Label(world, money.transform(), "", 44, TextAnchor::MiddleCenter);
+  Quorvel::Tessel::LocalizedText::Show(moneyLabel, "shop_money_for_video", {coins},
+                                       "+" + coins + "  FOR AN AD");
   moneyForVideo = getMoney;
   shopViewer.container = panel;
   panel.SetActive(false);

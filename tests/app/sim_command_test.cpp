@@ -87,7 +87,7 @@ TEST_F(SimCommandTest, TheSpendRuleDecidesTheUpgradesEachTryIsPlayedWith) {
   Run spending = Sim(options);
   ASSERT_EQ(saving.status, 0) << saving.err;
   ASSERT_EQ(spending.status, 0) << spending.err;
-  const std::string none = ", upgrades HP 0 EatTime 0 Count 0 Size 0\n";
+  const std::string none = ", upgrades HP 0 EatTime 0 Count 0 Size 0,";
   EXPECT_EQ(Occurrences(saving.out, none), 3) << saving.out;
   // The first try is played before any coin is earned; the balanced player spends them after it.
   EXPECT_NE(spending.out.find("try 1: level 1 Park_01 won"), std::string::npos) << spending.out;
@@ -130,30 +130,44 @@ TEST_F(SimCommandTest, WithTheAdsSwitchOffNoAdvertIsShown) {
   EXPECT_GE(Occurrences(sessions, "\"type\":\"game_started\""), 3);
 }
 
-TEST_F(SimCommandTest, EachTryLineCarriesTheMultiplierAndAWatchedVideoPaysTheEatenCountTimesItLessOne) {
+TEST_F(SimCommandTest, EachTryLineCarriesTheMultiplierAndTheCoinsEarnedWhateverWasSpent) {
   SimCommand::Options options;
   options.tries = 5;
   options.adsOn = false;  // rewarded videos pay at once, so each accepted offer pays
   options.dataDir = Fresh("multiplier");
   Run run = Sim(options);
   ASSERT_EQ(run.status, 0) << run.err;
-  static const std::regex kLine(R"(eaten (\d+)/\d+, .*, multiplier (\d) \((\+\d+|declined)\))");
-  int lines = 0, paid = 0;
+  static const std::regex kLine(
+      R"(eaten (\d+)/\d+, coins (\d+), .*, multiplier (\d) \((\+\d+|declined)\), .*, earned (\d+)$)");
+  int lines = 0, paid = 0, spent = 0, coinsBefore = -1;
   std::istringstream out(run.out);
   for (std::string line; std::getline(out, line);) {
     if (line.rfind("try ", 0) != 0) continue;
     ++lines;
     std::smatch match;
     ASSERT_TRUE(std::regex_search(line, match, kLine)) << line;
-    const int eaten = std::stoi(match[1]), multiplier = std::stoi(match[2]);
+    const int eaten = std::stoi(match[1]), coins = std::stoi(match[2]), multiplier = std::stoi(match[3]);
+    const int earned = std::stoi(match[5]);
     EXPECT_GE(multiplier, 2) << line;
     EXPECT_LE(multiplier, 5) << line;
-    if (match[3] == "declined") continue;
-    ++paid;
-    EXPECT_EQ(std::stoi(match[3].str().substr(1)), eaten * (multiplier - 1)) << line;
+    // A coin for each one eaten, and the video's extra: a watched video pays the eaten count times the
+    // multiplier less one.
+    const int extra = match[4] == "declined" ? 0 : std::stoi(match[4].str().substr(1));
+    if (extra > 0) ++paid;
+    if (match[4] != "declined") {
+      EXPECT_EQ(extra, eaten * (multiplier - 1)) << line;
+    }
+    // Targets still in a tentacle's pull when the quota was met are eaten after the win and pay their coin
+    // too: at most one per tentacle.
+    EXPECT_GE(earned, eaten + extra) << line;
+    EXPECT_LE(earned, eaten + extra + game::CreatureSettings::kTentacleCount.max) << line;
+    // Upgrades bought before the try take the balance below what the last one left plus the earnings.
+    if (coinsBefore >= 0 && coins < coinsBefore + earned) ++spent;
+    coinsBefore = coins;
   }
   EXPECT_EQ(lines, 5);
   EXPECT_GT(paid, 0) << run.out;
+  EXPECT_GT(spent, 0) << "the balanced player buys upgrades between tries\n" << run.out;
 }
 
 TEST_F(SimCommandTest, TheItemsLineFollowsTheSummaryWithTheGiftsReceivedAndTheItemsOwned) {

@@ -250,7 +250,8 @@ void ItemScreens::BuildShop(engine::World& world, const ItemCatalog& catalog, Tr
   shopViewer.container = panel;
   panel.SetActive(false);
 
-  auto& open = UiParts::Element(world, "ItemShopButton", root.transform(), {1, 0}, {230, 140}, {-20, 1450});
+  // On the right, under the level road.
+  auto& open = UiParts::Element(world, "ItemShopButton", root.transform(), {1, 0}, {230, 140}, {-20, 1260});
   UiParts::Panel(open.gameObject(), {0.2f, 0.55f, 0.85f, 1}, "rounded");
   shopViewer.open = open.gameObject().AddComponent<engine::Button>();
   TextLabel(world, open.transform(), "shop_open", "ITEMS", 52);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -183,6 +184,48 @@ TEST_F(SimCommandTest, TheItemsLineFollowsTheSummaryWithTheGiftsReceivedAndTheIt
   // Six won levels fill the first gift, and the player equips and buys from the shop by its rule.
   EXPECT_GE(std::stoi(match[1]), 1) << run.out;
   EXPECT_GE(std::stoi(match[2]), 1) << run.out;
+}
+
+TEST_F(SimCommandTest, EachLevelReportsItsTriesAndAllItsTimeOnStandardError) {
+  SimCommand::Options options;
+  options.tries = 3;
+  options.dataDir = Fresh("levels");
+  Run run = Sim(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Each level's tries and play time from the try lines.
+  std::map<std::string, std::pair<int, double>> played;
+  static const std::regex kTry(R"(^try \d+: level \d+ (\S+) .*, time ([\d.]+) s,)");
+  std::istringstream out(run.out);
+  for (std::string line; std::getline(out, line);) {
+    std::smatch match;
+    if (!std::regex_search(line, match, kTry)) continue;
+    ++played[match[1]].first;
+    played[match[1]].second += std::stod(match[2]);
+  }
+  ASSERT_FALSE(played.empty()) << run.out;
+  static const std::regex kLevel(
+      R"(^sim: level (\S+) (\d+) tries, ([\d.]+) game s in ([\d.]+) wall s, (\d+) game s per)");
+  static const std::regex kTotal(R"(^sim: \d+ frames, ([\d.]+) game s in)");
+  std::map<std::string, std::pair<int, double>> reported;
+  double levelsGame = 0, total = -1;
+  std::istringstream err(run.err);
+  for (std::string line; std::getline(err, line);) {
+    std::smatch match;
+    if (std::regex_search(line, match, kTotal)) total = std::stod(match[1]);
+    if (!std::regex_search(line, match, kLevel)) continue;
+    EXPECT_EQ(reported.count(match[1]), 0u) << "one line per level: " << line;
+    reported[match[1]] = {std::stoi(match[2]), std::stod(match[3])};
+    levelsGame += std::stod(match[3]);
+    EXPECT_GT(std::stod(match[4]), 0) << line;
+  }
+  ASSERT_EQ(reported.size(), played.size()) << run.err;
+  for (const auto& [scene, tries] : played) {
+    ASSERT_EQ(reported.count(scene), 1u) << scene << "\n" << run.err;
+    EXPECT_EQ(reported[scene].first, tries.first) << scene;
+    // The level's time holds its tries and the screens around them.
+    EXPECT_GT(reported[scene].second, tries.second) << scene;
+  }
+  EXPECT_LE(levelsGame, total + 0.1) << run.err;
 }
 
 TEST_F(SimCommandTest, TheThreadCountChangesNothingThePlayerSees) {

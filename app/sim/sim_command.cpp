@@ -20,6 +20,8 @@
 #include "engine/time/virtual_clock.h"
 #include "game/ads/ads_switch.h"
 #include "game/autoplay/built_in_player.h"
+#include "game/content/game_content.h"
+#include "game/economy/items/item_tally.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
 #include "game/shared/upgrade_type.h"
@@ -272,6 +274,8 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
       << " lost, coins " << tally.coins << ", last level " << tally.lastLevel << ", next level "
       << session->prefs().GetInt("CurrentDisplayLevelNumber", 1);
   out << (why.empty() ? "" : "; stopped early: " + why) << "\n";
+  const game::ItemTally items = game::ItemTally::Read(content->items, session->prefs());
+  out << "items: gifts received " << items.giftsReceived << ", owned " << items.owned << "\n";
   levelClock.Report(err);
   err << "sim: " << frames << " frames, " << FormatFixed(gameSeconds, 1) << " game s in "
       << FormatFixed(wall, 2) << " wall s (" << FormatFixed(wall > 0 ? gameSeconds / wall : 0, 1)

@@ -161,6 +161,13 @@ int Transform::GetSiblingIndex() const {
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+void Transform::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  auto it = std::find(siblings.begin(), siblings.end(), this);
+  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
 void Transform::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;

@@ -73,6 +73,9 @@ class Transform {
   /// A direct child by name, or a descendant by a path of names separated by '/'; null if none.
   Transform* Find(std::string_view path) const;
   int GetSiblingIndex() const;
+  /// Moves this transform to the end of its parent's children (drawn over its siblings); nothing without a
+  /// parent.
+  void SetAsLastSibling();
 
  private:
   friend class GameObject;

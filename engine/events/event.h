@@ -75,6 +75,17 @@ class Event {
 
   void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
+  /// The entries as they are now, as one callable: an entry added later is not in it, one whose owner is
+  /// destroyed before the call is skipped.
+  Handler Snapshot() const {
+    return [snapshot = std::shared_ptr<const List>(entries_)](Args... args) {
+      if (!snapshot) return;
+      for (const Entry& entry : *snapshot) {
+        if (entry.Live()) entry.handler(args...);
+      }
+    };
+  }
+
  private:
   struct Entry {
     uint64_t id;

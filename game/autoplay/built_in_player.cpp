@@ -23,7 +23,8 @@
 namespace game {
 
 BuiltInPlayer::BuiltInPlayer() : BuiltInPlayer(Settings{}) {}
-BuiltInPlayer::BuiltInPlayer(Settings settings) : settings_(settings), shopper_(settings.spend) {}
+BuiltInPlayer::BuiltInPlayer(Settings settings)
+    : settings_(settings), shopper_(settings.spend), items_(settings.spend) {}
 
 void BuiltInPlayer::Tick(engine::World& world) {
   if (world.activeScene().handle() != sceneHandle_) EnterScene(world);
@@ -35,7 +36,7 @@ void BuiltInPlayer::Tick(engine::World& world) {
       if (hub_->IsGameLaunched) {
         phase_ = Phase::Playing;
         tryStart_ = TryReportReader::Begin(world);
-      } else if (!shopper_.Tick(world)) {
+      } else if (!shopper_.Tick(world) && !items_.Tick(world)) {
         PressStart(world);
       }
       break;
@@ -58,6 +59,11 @@ void BuiltInPlayer::Tick(engine::World& world) {
       }
       break;
     case Phase::MovedOn:
+      // The gift panel after a win: answered, and the move-on waits for it to close.
+      if (gifts_.Tick(world)) {
+        endedAtRealTime_ = world.time().unscaledTime();
+        break;
+      }
       // The panel's button did not take the press (covered, say): move on directly, once.
       if (!movedOnDirectly_ &&
           world.time().unscaledTime() >= endedAtRealTime_ + settings_.moveOnDelay + 2.0) {
@@ -72,6 +78,8 @@ void BuiltInPlayer::EnterScene(engine::World& world) {
   sceneHandle_ = world.activeScene().handle();
   phase_ = Phase::Waiting;
   shopper_.EnterScene();
+  items_.EnterScene();
+  gifts_.EnterScene();
   targets_.clear();
   threats_.clear();
   tapMiniGame_ = nullptr;

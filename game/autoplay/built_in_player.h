@@ -1,12 +1,12 @@
 // The built-in player: plays the game by itself, headless or in the window. Each frame, before the world
 // runs, it looks at the scene and acts only through what a person could use: it presses the start button
 // through the UI (the real click path) once it has spent its coins on the pre-play screen by its rule
-// (UpgradeShopper), steers the on-screen joystick toward the nearest grabbable target
-// (stopping where the tentacles reach it, and backing off to come again when they cannot take it),
-// keeps out of the shooters' reach when its health is low, taps through the helicopter mini-game, and when
-// a try ends answers the finish screen's reward offer (FinishOfferAnswerer: the video or the decline
-// button), which moves the game on (next level after a win, the same level again after a loss); a scene
-// without a finish screen it moves on itself.
+// (UpgradeShopper, then the item shop: ItemShopper), steers the on-screen joystick toward the nearest
+// grabbable target (stopping where the tentacles reach it, and backing off to come again when they cannot
+// take it), keeps out of the shooters' reach when its health is low, taps through the helicopter mini-game,
+// and when a try ends answers the finish screen's reward offer (FinishOfferAnswerer: the video or the decline
+// button) and, after a win, the gift panel's offers (GiftOfferAnswerer), which moves the game on (next level
+// after a win, the same level again after a loss); a scene without a finish screen it moves on itself.
 // It is deterministic: it draws no random numbers of the game's and decides from the world's state alone;
 // adverts and the consent screen it answers first (AdvertAnswerer), the offer after them, each by a rule
 // drawn from the seed on a stream of its own.
@@ -25,6 +25,8 @@
 #include "engine/math/math.h"
 #include "game/autoplay/advert_answerer.h"
 #include "game/autoplay/finish_offer_answerer.h"
+#include "game/autoplay/gift_offer_answerer.h"
+#include "game/autoplay/item_shopper.h"
 #include "game/autoplay/try_report.h"
 #include "game/autoplay/try_report_reader.h"
 #include "game/autoplay/upgrade_shopper.h"
@@ -113,6 +115,8 @@ class BuiltInPlayer {
   // The try that ended, until it is reported.
   std::optional<TryReport> pending_;
   UpgradeShopper shopper_;
+  ItemShopper items_;
+  GiftOfferAnswerer gifts_;
   uint64_t sceneHandle_ = 0;
   Phase phase_ = Phase::Waiting;
   engine::Ref<Observer> hub_;

@@ -13,6 +13,7 @@ struct TryReport {
   int displayLevel = 1;
   std::string sceneName;
   bool won = false;
+  /// Counted eats when the try ended (the reward the finish screen multiplies).
   int eaten = 0;
   int quota = 0;
   /// The wallet once the try was reported (the multiplier's extra included).

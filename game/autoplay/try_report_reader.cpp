@@ -9,6 +9,7 @@
 #include "game/economy/upgrades/game_constants.h"
 #include "game/framework/level_manager.h"
 #include "game/framework/observer.h"
+#include "game/ui/level_end/reward_multiplier_panel.h"
 
 namespace game {
 namespace {
@@ -55,11 +56,13 @@ TryReport TryReportReader::Read(engine::World& world, const Observer* hub, const
 void TryReportReader::AddFinish(engine::World& world, int multiplier, const Start& start, TryReport& report) {
   report.multiplier = multiplier;
   report.earned = ClampToInt(CoinsEarned(world) - start.coinsEarned);
-  if (auto* wallet = world.FindObjectOfType<Templates::PlayerWallet>()) {
-    const int coins = wallet->GetCurrencyCurrentValue("Coin");
-    report.extraCoins = coins - report.coins;
-    report.coins = coins;
-  }
+  // What the offer itself paid: a target still being eaten when the try ended pays its coin later, and
+  // that coin is no part of the multiplier's extra.
+  using Templates::UI::RewardMultiplier::RewardMultiplierPanel;
+  if (auto* panel = world.FindObjectOfType<RewardMultiplierPanel>())
+    report.extraCoins = panel->paid() ? panel->ExtraCoins(panel->CurrentMultiplierValue()) : 0;
+  if (auto* wallet = world.FindObjectOfType<Templates::PlayerWallet>())
+    report.coins = wallet->GetCurrencyCurrentValue("Coin");
 }
 
 }  // namespace game

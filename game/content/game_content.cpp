@@ -6,6 +6,7 @@
 
 #include "game/content/content_error.h"
 #include "game/content/content_reader.h"
+#include "game/content/item_content.h"
 #include "game/content/progression_content.h"
 #include "game/content/publisher_content.h"
 
@@ -446,6 +447,8 @@ GameContent GameContent::Load(const std::filesystem::path& directory) {
   ContentReader::ReadFile(
       directory, std::string(ProgressionContent::kSkinsFile),
       [&](const ContentReader& file) { content.skins = ProgressionContent::ReadSkins(file); });
+  ContentReader::ReadFile(directory, std::string(ItemContent::kFile),
+                          [&](const ContentReader& file) { content.items = ItemContent::Read(file); });
   for (const PlayableLevel& entry : content.queue->levels) {
     ContentReader::ReadFile(directory, LevelFile(entry.sceneName), [&](const ContentReader& file) {
       content.levels.push_back(

@@ -9,6 +9,7 @@
 //   scenery.json        the props levels are dressed with and the themes (sky, fog, scattered props)
 //   levels/<scene>.json one file per level scene of the queue
 //   upgrades.json, skins.json  the price tables of the upgrades and the skin shop
+//   items.json          the item catalogue: inventory groups, shop groups, tabs, gifts, worn looks
 //   publisher/          the publisher SDK's configuration and language table (PublisherContent)
 //
 // Load() throws a ContentError naming the file, the JSON path and what was expected, for anything wrong,
@@ -25,6 +26,7 @@
 #include "game/content/level_content.h"
 #include "game/content/looks.h"
 #include "game/content/scenery.h"
+#include "game/economy/items/item_catalog.h"
 #include "game/framework/levels_queue.h"
 #include "game/framework/scenes_load_type.h"
 #include "game/publisher_sdk/publisher_assets.h"
@@ -50,6 +52,8 @@ struct GameContent {
   /// The upgrade tracks' price tables (upgrades.json) and the skin shop's table (skins.json).
   ProgressionData upgrades;
   SkinProgression skins;
+  /// The item shop, the inventory and the gifts (items.json).
+  ItemCatalog items;
   Quorvel::Tessel::PublisherAssets publisher;
 
   static constexpr const char* kLooksFile = "looks.json";

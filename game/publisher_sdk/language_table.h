@@ -66,6 +66,21 @@ struct LanguageTable {
       "settings_title",
       "settings_language",
       "settings_privacy",
+      // The item shop and the gift panel.
+      "shop_open",
+      "shop_title",
+      "shop_tab_hats",
+      "shop_tab_eyes",
+      "shop_buy",
+      "shop_equip",
+      "shop_owned",
+      "shop_new",
+      "shop_one_video",
+      "shop_money_for_video",
+      "gift_title",
+      "gift_boost",
+      "gift_unlock",
+      "gift_no_thanks",
   });
 
   /// In the authored order.

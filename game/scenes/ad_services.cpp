@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_invoker.h"
+#include "game/ads/ads_free_impl.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_switch.h"
 #include "game/ads/idle_check.h"
@@ -91,7 +92,12 @@ void AdServices::Build(engine::World& world, engine::Transform& services, engine
   auto& facade = object.AddComponent<Templates::Ads::AdsManager>();
   facade.interFreezeTime = kInterFreezeTime;
   facade.minLevelToShowInter = kMinLevelToShowInter;
-  facade.SetImpl(std::make_unique<Templates::Ads::QuorvelAds>(facade));
+  // With the adverts off the shop's and the gift panel's videos pay at once, as the helper's do.
+  if (world.System<AdsSwitch>().on) {
+    facade.SetImpl(std::make_unique<Templates::Ads::QuorvelAds>(facade));
+  } else {
+    facade.SetImpl(std::make_unique<Templates::Ads::AdsFreeImpl>());
+  }
   object.AddComponent<AnalyticsEventSender>();
   object.AddComponent<AnalyticsManager>();
   object.AddComponent<AppMetricaEventSender>();

@@ -18,6 +18,7 @@
 #include "game/scenes/helicopter_detector_rig.h"
 #include "game/scenes/hit_flash_rig.h"
 #include "game/scenes/hud_builder.h"
+#include "game/scenes/item_screens.h"
 #include "game/scenes/level_bounds.h"
 #include "game/scenes/level_services.h"
 #include "game/scenes/scenery_builder.h"
@@ -165,6 +166,7 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
       CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get(), content.looks.creature);
   UpgradeScreen::Build(world, content.upgrades, content.skins, hud, rig, BuildHider(world, hud, rig));
   if (hud.canvas) SettingsButtonBuilder::Build(world, *hud.canvas);
+  ItemScreens::Build(world, content.items, hud, rig);
   if (hud.canvas && rig.health) HitFlashRig::Build(world, *hud.canvas, *rig.health);
   if (hud.canvas && rig.mouth && rig.tentacles)
     HudBuilder::EatEffects(world, hud, *rig.mouth, *rig.tentacles);

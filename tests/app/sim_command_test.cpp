@@ -158,7 +158,10 @@ TEST_F(SimCommandTest, EachTryLineCarriesTheMultiplierAndTheCoinsEarnedWhateverW
     if (match[4] != "declined") {
       EXPECT_EQ(extra, eaten * (multiplier - 1)) << line;
     }
-    EXPECT_EQ(earned, eaten + extra) << line;
+    // Targets still in a tentacle's pull when the quota was met are eaten after the win and pay their coin
+    // too: at most one per tentacle.
+    EXPECT_GE(earned, eaten + extra) << line;
+    EXPECT_LE(earned, eaten + extra + game::CreatureSettings::kTentacleCount.max) << line;
     // Upgrades bought before the try take the balance below what the last one left plus the earnings.
     if (coinsBefore >= 0 && coins < coinsBefore + earned) ++spent;
     coinsBefore = coins;
@@ -166,6 +169,21 @@ TEST_F(SimCommandTest, EachTryLineCarriesTheMultiplierAndTheCoinsEarnedWhateverW
   EXPECT_EQ(lines, 5);
   EXPECT_GT(paid, 0) << run.out;
   EXPECT_GT(spent, 0) << "the balanced player buys upgrades between tries\n" << run.out;
+}
+
+TEST_F(SimCommandTest, TheItemsLineFollowsTheSummaryWithTheGiftsReceivedAndTheItemsOwned) {
+  SimCommand::Options options;
+  options.tries = 6;
+  options.adsOn = false;  // the gift panel's and the shop's videos pay at once
+  options.dataDir = Fresh("items");
+  Run run = Sim(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  static const std::regex kLines(R"(\nsummary: [^\n]*\nitems: gifts received (\d+), owned (\d+)\n)");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(run.out, match, kLines)) << run.out;
+  // Six won levels fill the first gift, and the player equips and buys from the shop by its rule.
+  EXPECT_GE(std::stoi(match[1]), 1) << run.out;
+  EXPECT_GE(std::stoi(match[2]), 1) << run.out;
 }
 
 TEST_F(SimCommandTest, EachLevelReportsItsTriesAndAllItsTimeOnStandardError) {

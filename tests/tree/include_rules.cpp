@@ -55,11 +55,10 @@ int GameFolderRank(std::string_view gamePath) {
 }  // namespace
 
 const std::vector<std::string_view> IncludeRules::kGameFolderOrder{
-    "shared",  "framework",    "ui/progress_bars", "publisher_sdk",
-    "ads",     "ui/rewarded",  "economy",          "creature",
-    "ui/hud",  "ui/level_end", "economy/upgrades", "economy/skin_shop",
-    "enemies", "spawning",     "analytics",        "content",
-    "scenes",  "autoplay",
+    "shared",           "framework",         "ui/progress_bars", "publisher_sdk", "ads",
+    "ui/rewarded",      "economy",           "creature",         "ui/hud",        "ui/level_end",
+    "economy/upgrades", "economy/skin_shop", "economy/items",    "enemies",       "spawning",
+    "analytics",        "content",           "scenes",           "autoplay",
 };
 
 std::string IncludeRules::Violation::Describe() const {

@@ -57,10 +57,25 @@ void FinishPanel::MoveOn(bool won) {
   Observer& hub = Observer::Instance();
   if (!hub.OnFinishTry.empty()) hub.OnFinishTry.Raise(won, Multiplier());
   if (won) {
-    hub.OnLoadNextScene.Raise();
-  } else {
-    hub.OnRestartScene.Raise();
+    nextLoaded_ = false;
+    if (beforeNextLevel) {
+      engine::Ref<FinishPanel> self(this);
+      beforeNextLevel([self] {
+        if (self) self->LoadNextLevel();
+      });
+      return;
+    }
+    LoadNextLevel();
+    return;
   }
+  hub.OnRestartScene.Raise();
+  gameObject().SetActive(false);
+}
+
+void FinishPanel::LoadNextLevel() {
+  if (nextLoaded_) return;
+  nextLoaded_ = true;
+  Observer::Instance().OnLoadNextScene.Raise();
   gameObject().SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 // for whoever wants the stars shown (the panel's own flow does not start it).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -35,6 +36,9 @@ class FinishPanel : public engine::Component {
   engine::Ref<RewardMultiplier::RewardMultiplierPanel> rewardMultiplierPanel;
   engine::Ref<LevelProgressionBar> levelProgressBar;
   std::vector<engine::Ref<FinishStar>> stars;
+  /// Set by the scene: runs after a won try was reported, before the next level loads, and calls its
+  /// argument to go on (the gift panel does). Empty: the next level loads at once.
+  std::function<void(std::function<void()> loadNextLevel)> beforeNextLevel;
 
   /// Opens the panel for a won or lost try.
   void OnGameOver(bool isWon);
@@ -55,11 +59,14 @@ class FinishPanel : public engine::Component {
  private:
   /// Reports the try and loads the next level or this one again; once per try.
   void MoveOn(bool won);
+  /// Loads the next level and hides the panel; once.
+  void LoadNextLevel();
   int Multiplier() const;
 
   bool opened_ = false;
   bool lastGameWon_ = false;
   bool movedOn_ = false;
+  bool nextLoaded_ = false;
 };
 
 }  // namespace game::Templates::UI

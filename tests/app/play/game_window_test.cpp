@@ -125,7 +125,8 @@ TEST(PlayCommand, AnAutoplayedLevelWritesAScreenshotWithTheHudOverTheGround) {
   REQUIRE_DISPLAY();
   TempDir dir;
   const std::filesystem::path shot = dir.path() / "shot.png";
-  ASSERT_EQ(RunPlay("", "--autoplay --steady-frames --frames 300 --screenshot " + shot.string(), dir.path()), 0)
+  ASSERT_EQ(RunPlay("", "--autoplay --steady-frames --frames 300 --screenshot " + shot.string(), dir.path()),
+            0)
       << "see " << dir.path() / "console.txt";
 
   std::optional<PixelImage> image = Screenshot::ReadPng(shot);

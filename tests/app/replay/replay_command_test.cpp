@@ -36,7 +36,8 @@ std::string TryLines(const std::string& text) {
   return tries;
 }
 
-// Level 1 is the street with the melee fighters, and the creature has one point of health: it loses.
+// Level 1 is the street with the melee fighters, the creature has one point of health and the quota is out
+// of reach: it loses, however the pre-play screen went.
 fs::path LosingContent(const fs::path& dir) {
   fs::copy(game::GameContent::BuiltInDirectory(), dir, fs::copy_options::recursive);
   std::string game = ReadText(dir / "game.json");
@@ -44,6 +45,8 @@ fs::path LosingContent(const fs::path& dir) {
   std::ofstream(dir / "game.json") << game;
   std::string street = ReadText(dir / "levels" / "Street_02.json");
   street = std::regex_replace(street, std::regex("\"Street_02\""), "\"Park_01\"");
+  street =
+      std::regex_replace(street, std::regex("\"enemyCountToWin\": *[0-9]+"), "\"enemyCountToWin\": 5000");
   std::ofstream(dir / "levels" / "Park_01.json") << street;
   return dir;
 }

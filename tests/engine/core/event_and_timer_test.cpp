@@ -24,6 +24,21 @@ TEST(Event, RaisesInOrderOnASnapshot) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first 2", "late"}));
 }
 
+TEST(Event, ASnapshotRunsTheEntriesOfItsMomentOnly) {
+  Event<int> event;
+  std::vector<std::string> calls;
+  EventHandle removed = event.Add([&](int v) { calls.push_back("removed " + std::to_string(v)); });
+  event.Add([&](int v) { calls.push_back("kept " + std::to_string(v)); });
+  auto snapshot = event.Snapshot();
+  event.Remove(removed);
+  event.Add([&](int) { calls.push_back("later"); });
+  snapshot(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"removed 3", "kept 3"}));
+  calls.clear();
+  Event<int>().Snapshot()(1);  // an empty event's snapshot runs nothing
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST(Event, RemoveTakesOutOnlyTheMatchingEntryAndClearTakesAll) {
   Event<> event;
   int count = 0;

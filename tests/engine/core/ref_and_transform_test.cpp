@@ -85,6 +85,20 @@ TEST(Transform, FindsChildrenByPath) {
   EXPECT_EQ(root.transform().Find("Hand"), nullptr);
 }
 
+TEST(Transform, SetAsLastSiblingMovesOnlyItselfToTheEnd) {
+  TestWorld test;
+  GameObject& root = test.world().CreateObject("Root");
+  GameObject& a = test.world().CreateObject("A", &root.transform());
+  GameObject& b = test.world().CreateObject("B", &root.transform());
+  GameObject& c = test.world().CreateObject("C", &root.transform());
+  a.transform().SetAsLastSibling();
+  EXPECT_EQ(b.transform().GetSiblingIndex(), 0);
+  EXPECT_EQ(c.transform().GetSiblingIndex(), 1);
+  EXPECT_EQ(a.transform().GetSiblingIndex(), 2);
+  root.transform().SetAsLastSibling();  // no parent: nothing to do
+  EXPECT_EQ(root.transform().childCount(), 3);
+}
+
 TEST(MathTest, EulerRoundTripAndLookRotation) {
   Vec3 angles{30, 120, 10};
   Vec3 back = math::ToEuler(math::FromEuler(angles));

@@ -71,7 +71,7 @@ void SceneCollector::Sway(std::vector<Vec3>& spine, float amplitude, float frequ
   }
 }
 
-void SceneCollector::Collect(const engine::World& world, float aspect, SceneFrame& frame) const {
+void SceneCollector::Collect(const engine::World& world, float aspect, SceneFrame& frame) {
   frame.Clear();
   CollectCamera(world, aspect, frame);
   CollectLight(world, frame);
@@ -115,7 +115,10 @@ void SceneCollector::CollectLight(const engine::World& world, SceneFrame& frame)
 }
 
 void SceneCollector::CollectRenderers(const engine::World& world, const RendererSet& tentacleParts,
-                                      SceneFrame& frame) const {
+                                      SceneFrame& frame) {
+  const bool fade = settings_.fadeOccluders;
+  if (fade)
+    occlusion_.Begin(frame.view, frame.cameraPosition, settings_.groundHeight, world.time().unscaledTime());
   for (const engine::MeshRenderer* renderer : world.FindObjectsOfType<engine::MeshRenderer>()) {
     if (!renderer->enabled() || tentacleParts.contains(renderer)) continue;
     const engine::Material& material = renderer->material();
@@ -123,10 +126,19 @@ void SceneCollector::CollectRenderers(const engine::World& world, const Renderer
     instance.model = ModelMatrix(renderer->transform(), *renderer, instance.params.x);
     instance.color = material.color;
     instance.params.y = material.emissive ? 1.0f : 0.0f;
-    frame.batch(renderer->shape(), PassFor(material)).instances.push_back(instance);
+    RenderPass pass = PassFor(material);
+    if (fade && !Flat(renderer->shape())) {
+      const float share = occlusion_.Alpha(renderer, instance.model, instance.params.x);
+      if (share < 1) {
+        instance.color.a *= share;
+        pass = RenderPass::Transparent;
+      }
+    }
+    frame.batch(renderer->shape(), pass).instances.push_back(instance);
     ++frame.meshCount;
     if (!Flat(renderer->shape())) AddShadow(instance.model, frame);
   }
+  if (fade) occlusion_.End();
 }
 
 void SceneCollector::CollectTentacles(const engine::World& world, RendererSet& tentacleParts,

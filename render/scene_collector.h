@@ -17,6 +17,8 @@
 // A chain without renderers takes the settings' width and the colour of the renderer above it. A resting
 // tentacle (TailChain blend near 1, the idle wave) also sways gently, on screen only: the bones, and so
 // grabbing, are untouched; reaching ones hold still.
+// Shapes between the camera and the creature fade to see-through (OcclusionFade); so Collect keeps a little
+// state from frame to frame.
 // Limits: no frustum culling; at most maxParticles sprites.
 #pragma once
 
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "render/occlusion_fade.h"
 #include "render/scene_frame.h"
 
 namespace engine {
@@ -48,14 +51,18 @@ struct CollectorSettings {
   /// Height of the ground the shadow blobs lie on.
   float groundHeight = 0;
   int maxParticles = 20000;
+  /// Shapes that hide the creature turn see-through.
+  bool fadeOccluders = true;
+  OcclusionFadeSettings occlusion;
 };
 
 class SceneCollector {
  public:
-  explicit SceneCollector(CollectorSettings settings = {}) : settings_(settings) {}
+  explicit SceneCollector(CollectorSettings settings = {})
+      : settings_(settings), occlusion_(settings.occlusion) {}
 
   const CollectorSettings& settings() const { return settings_; }
-  void Collect(const engine::World& world, float aspect, SceneFrame& frame) const;
+  void Collect(const engine::World& world, float aspect, SceneFrame& frame);
 
   /// The matrix that places the unit mesh of the renderer's shape: object position, rotation and lossy
   /// scale, then the renderer's offset and size. For capsules it also gives the halves' push.
@@ -70,8 +77,7 @@ class SceneCollector {
   void CollectCamera(const engine::World& world, float aspect, SceneFrame& frame) const;
   void CollectLight(const engine::World& world, SceneFrame& frame) const;
   using RendererSet = std::unordered_set<const engine::MeshRenderer*>;
-  void CollectRenderers(const engine::World& world, const RendererSet& tentacleParts,
-                        SceneFrame& frame) const;
+  void CollectRenderers(const engine::World& world, const RendererSet& tentacleParts, SceneFrame& frame);
   void CollectTentacles(const engine::World& world, RendererSet& tentacleParts, SceneFrame& frame) const;
   void CollectTentacle(const engine::TailChain& chain, double time, RendererSet& tentacleParts,
                        SceneFrame& frame) const;
@@ -86,6 +92,7 @@ class SceneCollector {
   static void SortTransparent(SceneFrame& frame);
 
   CollectorSettings settings_;
+  OcclusionFade occlusion_;
 };
 
 }  // namespace render

@@ -1,0 +1,70 @@
+// OcclusionFade: what stands between the camera and the creature turns see-through, so a tall prop or a
+// low helicopter never hides the player. The camera looks at the creature, so the point where the view's
+// centre ray meets the ground is taken as the creature's feet; a shape that a line from the eye to that
+// point (at the feet and at head height) passes through, within a margin, fades to `seeThroughAlpha` over
+// `fadeTime` seconds of real time and back once it is clear.
+//
+//   fade.Begin(frame.view, frame.cameraPosition, groundHeight, world.time().unscaledTime());
+//   float alpha = fade.Alpha(renderer, model, capsulePush);   // for every solid shape drawn
+//   fade.End();                                               // forgets shapes no longer drawn
+//
+// Limits: shapes within keepRadius of the focus are the creature's own and never fade; flat shapes
+// (ground, paths) are never asked.
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <unordered_map>
+
+#include "engine/math/math.h"
+
+namespace render {
+
+struct OcclusionFadeSettings {
+  /// Alpha of a shape that hides the creature. [Limit: 0..1]
+  float seeThroughAlpha = 0.28f;
+  /// Seconds from solid to see-through. [Limit: > 0]
+  float fadeTime = 0.25f;
+  /// A shape counts as in the way when the sight line passes this close to it, metres.
+  float margin = 0.6f;
+  /// Shapes whose centre is this near the focus (horizontally) belong to the creature.
+  float keepRadius = 2.2f;
+  /// The sight lines end at these heights above the focus.
+  float lowSight = 0.4f;
+  float highSight = 2.4f;
+};
+
+class OcclusionFade {
+ public:
+  explicit OcclusionFade(OcclusionFadeSettings settings = {}) : settings_(settings) {}
+
+  /// Starts a frame: the focus from the view, and the time since the last frame.
+  void Begin(const glm::mat4& view, engine::Vec3 eye, float groundHeight, double time);
+  /// The alpha share (0..1) to draw the shape of `key`, placed by `model` (the unit mesh's matrix; capsules
+  /// are longer along y by 1 + 2 * capsulePush).
+  float Alpha(const void* key, const glm::mat4& model, float capsulePush);
+  void End();
+
+  bool hasFocus() const { return hasFocus_; }
+  engine::Vec3 focus() const { return focus_; }
+
+  /// Whether the segment from `from` to `to` passes through the unit box placed by `model`, grown by
+  /// `margin` metres on every side.
+  static bool SegmentHitsBox(const glm::mat4& model, float yStretch, engine::Vec3 from, engine::Vec3 to,
+                             float margin);
+
+ private:
+  struct Entry {
+    float alpha = 1;
+    bool seen = false;
+  };
+
+  OcclusionFadeSettings settings_;
+  std::unordered_map<const void*, Entry> entries_;
+  engine::Vec3 eye_{0};
+  engine::Vec3 focus_{0};
+  bool hasFocus_ = false;
+  float step_ = 0;
+  double lastTime_ = -1;
+};
+
+}  // namespace render

@@ -20,16 +20,16 @@ void OcclusionFade::Begin(const glm::mat4& view, Vec3 eye, float groundHeight, d
 }
 
 float OcclusionFade::Alpha(const void* key, const glm::mat4& model, float capsulePush) {
-  bool inTheWay = false;
-  if (hasFocus_) {
+  const float stretch = 1 + 2 * capsulePush;
+  bool inTheWay = DistanceToBox(model, stretch, eye_) < settings_.nearDistance;
+  if (hasFocus_ && !inTheWay) {
     const Vec3 centre(model[3]);
     const float fromFocus = glm::length(engine::Vec2(centre.x - focus_.x, centre.z - focus_.z));
-    if (fromFocus > settings_.keepRadius) {
-      const float stretch = 1 + 2 * capsulePush;
-      inTheWay =
-          SegmentHitsBox(model, stretch, eye_, focus_ + Vec3(0, settings_.lowSight, 0), settings_.margin) ||
-          SegmentHitsBox(model, stretch, eye_, focus_ + Vec3(0, settings_.highSight, 0), settings_.margin);
-    }
+    const bool creaturesOwn = fromFocus < settings_.keepRadius && centre.y < focus_.y + settings_.highSight;
+    inTheWay =
+        !creaturesOwn &&
+        (SegmentHitsBox(model, stretch, eye_, focus_ + Vec3(0, settings_.lowSight, 0), settings_.margin) ||
+         SegmentHitsBox(model, stretch, eye_, focus_ + Vec3(0, settings_.highSight, 0), settings_.margin));
   }
   auto found = entries_.find(key);
   if (found == entries_.end()) {
@@ -50,6 +50,15 @@ void OcclusionFade::End() {
   std::erase_if(entries_, [](const auto& item) { return !item.second.seen || item.second.alpha >= 1; });
   for (auto& [key, entry] : entries_)
     entry.seen = false;
+}
+
+float OcclusionFade::DistanceToBox(const glm::mat4& model, float yStretch, Vec3 point) {
+  if (std::abs(glm::determinant(model)) < 1e-12f) return glm::distance(Vec3(model[3]), point);
+  const glm::mat4 inverse = glm::inverse(model);
+  const Vec3 local(inverse * engine::Vec4(point, 1));
+  const Vec3 half = 0.5f * Vec3(1, yStretch, 1);
+  const Vec3 nearest = glm::clamp(local, -half, half);
+  return glm::distance(Vec3(model * engine::Vec4(nearest, 1)), point);
 }
 
 bool OcclusionFade::SegmentHitsBox(const glm::mat4& model, float yStretch, Vec3 from, Vec3 to, float margin) {

@@ -2,14 +2,15 @@
 // low helicopter never hides the player. The camera looks at the creature, so the point where the view's
 // centre ray meets the ground is taken as the creature's feet; a shape that a line from the eye to that
 // point (at the feet and at head height) passes through, within a margin, fades to `seeThroughAlpha` over
-// `fadeTime` seconds of real time and back once it is clear.
+// `fadeTime` seconds of real time and back once it is clear. So does anything that comes within
+// `nearDistance` of the eye (a helicopter flying close over the camera would otherwise fill the screen).
 //
 //   fade.Begin(frame.view, frame.cameraPosition, groundHeight, world.time().unscaledTime());
 //   float alpha = fade.Alpha(renderer, model, capsulePush);   // for every solid shape drawn
 //   fade.End();                                               // forgets shapes no longer drawn
 //
-// Limits: shapes within keepRadius of the focus are the creature's own and never fade; flat shapes
-// (ground, paths) are never asked.
+// Limits: shapes near the focus (within keepRadius across and no higher than the creature) are the
+// creature's own and never fade; flat shapes (ground, paths) are never asked.
 #pragma once
 
 #include <glm/mat4x4.hpp>
@@ -26,8 +27,11 @@ struct OcclusionFadeSettings {
   float fadeTime = 0.25f;
   /// A shape counts as in the way when the sight line passes this close to it, metres.
   float margin = 0.6f;
-  /// Shapes whose centre is this near the focus (horizontally) belong to the creature.
+  /// Shapes whose centre is this near the focus (horizontally), below the high sight line, belong to the
+  /// creature.
   float keepRadius = 2.2f;
+  /// Shapes closer than this to the eye fade whatever they hide, metres.
+  float nearDistance = 10;
   /// The sight lines end at these heights above the focus.
   float lowSight = 0.4f;
   float highSight = 2.4f;
@@ -51,6 +55,8 @@ class OcclusionFade {
   /// `margin` metres on every side.
   static bool SegmentHitsBox(const glm::mat4& model, float yStretch, engine::Vec3 from, engine::Vec3 to,
                              float margin);
+  /// The distance from `point` to the unit box placed by `model` (0 inside).
+  static float DistanceToBox(const glm::mat4& model, float yStretch, engine::Vec3 point);
 
  private:
   struct Entry {

@@ -1,10 +1,12 @@
-// Shapes that stand between the camera and the creature turn see-through: the sight-line test against a
-// placed box (margin, rotation, capsule length), and through the collector the fade over real time, the
-// shapes left alone (beside the line, the creature's own, flat ones) and the way back to solid.
+// Shapes that stand between the camera and the creature, or come close to the eye, turn see-through: the
+// sight-line and distance tests against a placed box (margin, rotation, capsule length), and through the
+// collector the fade over real time, the shapes left alone (beside the line, the creature's own, flat
+// ones) and the way back to solid.
 #include "render/occlusion_fade.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/graphics/camera.h"
@@ -45,6 +47,16 @@ TEST(OcclusionFadeTest, ASightLineHitsABoxItPassesThroughOrGrazesWithinTheMargin
   };
   for (const Case& c : cases)
     EXPECT_EQ(OcclusionFade::SegmentHitsBox(c.model, c.stretch, from, to, c.margin), c.hits) << c.name;
+}
+
+TEST(OcclusionFadeTest, TheDistanceToABoxIsToItsNearestPointAndZeroInside) {
+  const glm::mat4 box = BoxAt({0, 0, 0}, {2, 4, 2}, 45);
+  EXPECT_FLOAT_EQ(OcclusionFade::DistanceToBox(box, 1, {0, 1, 0}), 0);
+  EXPECT_NEAR(OcclusionFade::DistanceToBox(box, 1, {0, 5, 0}), 3, 1e-4f) << "above the top";
+  // Turned 45 degrees: a corner points along x, sqrt(2) from the centre.
+  EXPECT_NEAR(OcclusionFade::DistanceToBox(box, 1, {3, 0, 0}), 3 - std::sqrt(2.0f), 1e-4f);
+  EXPECT_NEAR(OcclusionFade::DistanceToBox(BoxAt({0, 0, 0}, Vec3(1)), 3, {0, 3, 0}), 1.5f, 1e-4f)
+      << "a capsule's length counts";
 }
 
 class OcclusionCollectTest : public ::testing::Test {
@@ -88,7 +100,9 @@ class OcclusionCollectTest : public ::testing::Test {
 
 TEST_F(OcclusionCollectTest, AShapeInTheWayFadesOverAQuarterSecondAndComesBackOnceClear) {
   engine::MeshRenderer& tower = Add("tower", engine::PrimitiveShape::Box, {0, 4, -5}, {3, 8, 3});
-  engine::MeshRenderer& beside = Add("beside", engine::PrimitiveShape::Box, {9, 4, -5}, {3, 8, 3});
+  engine::MeshRenderer& beside = Add("beside", engine::PrimitiveShape::Box, {12, 4, -5}, {3, 8, 3});
+  // Off every sight line, but hovering close over the camera.
+  engine::MeshRenderer& overhead = Add("overhead", engine::PrimitiveShape::Capsule, {6, 9, -9}, {2, 1.5f, 3});
   engine::MeshRenderer& own = Add("creature", engine::PrimitiveShape::Capsule, {0, 1, 0}, {1.6f, 2, 1.6f});
   engine::MeshRenderer& floor = Add("floor", engine::PrimitiveShape::Plane, {0, 0, -5}, {40, 1, 40});
   const float seeThrough = collector_.settings().occlusion.seeThroughAlpha;
@@ -98,6 +112,7 @@ TEST_F(OcclusionCollectTest, AShapeInTheWayFadesOverAQuarterSecondAndComesBackOn
     AlphaOf(tower, transparent);
   EXPECT_NEAR(AlphaOf(tower, transparent), seeThrough, 1e-4f);
   EXPECT_TRUE(transparent);
+  EXPECT_NEAR(AlphaOf(overhead, transparent), seeThrough, 1e-4f);
   for (const engine::MeshRenderer* solid : {&beside, &own, &floor}) {
     EXPECT_FLOAT_EQ(AlphaOf(*solid, transparent), 1) << solid->material().name;
     EXPECT_FALSE(transparent) << solid->material().name;

@@ -228,6 +228,7 @@ void SceneCollector::AddShadow(const glm::mat4& model, SceneFrame& frame) const 
   Vec3 centre(model[3]);
   // Half the footprint: the lengths of the mesh's x and z axes in the world.
   float radius = 0.5f * std::max(glm::length(Vec3(model[0])), glm::length(Vec3(model[2])));
+  if (radius < settings_.minShadowRadius) return;
   float bottom = centre.y - 0.5f * glm::length(Vec3(model[1])) - settings_.groundHeight;
   float fade = 1 - std::clamp(bottom / kShadowFadeHeight, 0.0f, 1.0f);
   if (fade <= 0 || centre.y < settings_.groundHeight) return;

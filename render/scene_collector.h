@@ -1,7 +1,8 @@
 // SceneCollector: gathers the 3D scene model of a world into a SceneFrame: the main camera's view (shake
 // included) and a perspective lens, the first enabled light, every enabled mesh renderer (skinned ones
 // too) on an object active in the hierarchy, sorted into batches by shape and pass, every TailChain drawn
-// as one smooth tapered tube (TentacleTube) in a batch per material, a shadow blob under every solid shape,
+// as one smooth tapered tube (TentacleTube) in a batch per material, a shadow blob under every solid shape
+// but the smallest,
 // and the live particles of every stepped particle system.
 //
 //   SceneCollector collector;
@@ -50,6 +51,10 @@ struct CollectorSettings {
   float swayFrequency = 0.45f;
   /// Height of the ground the shadow blobs lie on.
   float groundHeight = 0;
+  /// Shapes narrower than this (half their footprint, metres) cast no blob of their own: a person's limbs
+  /// and head, a gun or a wheel hub stand inside the blob of the body they belong to, and every blob costs
+  /// blending over its whole disc.
+  float minShadowRadius = 0.2f;
   int maxParticles = 20000;
   /// Shapes that hide the creature turn see-through.
   bool fadeOccluders = true;

@@ -35,17 +35,10 @@ GameObject& Child(GameObject& parent, const std::string& name, Vec3 at) {
 }
 
 engine::ParticleSettings Splash(Color color) {
-  engine::ParticleSettings splash;
-  splash.duration = 0.3f;
-  splash.looping = false;
+  engine::ParticleSettings splash =
+      engine::ParticleSettings::Burst(36, 0.9f, 5, 0.3f, color, {color.r, color.g, color.b, 0});
+  // Made at the death, it bursts as soon as it wakes.
   splash.playOnAwake = true;
-  splash.emissionRate = 0;
-  splash.burstCount = 36;
-  splash.lifetime = 0.9f;
-  splash.startSpeed = 5;
-  splash.startSize = 0.3f;
-  splash.startColor = color;
-  splash.endColor = {color.r, color.g, color.b, 0};
   splash.gravity = 9.81f;
   return splash;
 }

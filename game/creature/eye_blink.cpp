@@ -19,7 +19,7 @@ void EyeBlink::Update() {
     shutFor_ -= dt;
     if (shutFor_ > 0) return;
     shut_ = false;
-    SetEyes(1);
+    SetEyes(blinked_.get(), 1);
     untilNext_ = kGaps[static_cast<size_t>(blinks_) % kGaps.size()];
     return;
   }
@@ -28,11 +28,12 @@ void EyeBlink::Update() {
   shut_ = true;
   shutFor_ = kShutTime;
   ++blinks_;
-  SetEyes(kShutScale);
+  Skin* skin = skinChanger ? skinChanger->TryCurrentSkin() : nullptr;
+  blinked_ = skin ? engine::Ref<Skin>(*skin) : engine::Ref<Skin>();
+  SetEyes(skin, kShutScale);
 }
 
-void EyeBlink::SetEyes(float openness) const {
-  const Skin* skin = skinChanger ? skinChanger->TryCurrentSkin() : nullptr;
+void EyeBlink::SetEyes(const Skin* skin, float openness) {
   if (!skin) return;
   for (const engine::Ref<engine::Transform>& eye : skin->Eyes()) {
     if (eye) eye->SetLocalScale(engine::Vec3(1, openness, 1));

@@ -9,6 +9,7 @@
 namespace game {
 
 class PlayerSkinChanger;
+class Skin;
 
 class EyeBlink : public engine::Component {
  public:
@@ -25,12 +26,15 @@ class EyeBlink : public engine::Component {
   void Update() override;
 
  private:
-  void SetEyes(float openness) const;
+  /// Squashes the eyes of `skin` to `openness` of their height.
+  static void SetEyes(const Skin* skin, float openness);
 
   float untilNext_ = 2.2f;
   float shutFor_ = 0;
   bool shut_ = false;
   int blinks_ = 0;
+  /// The skin whose eyes are shut: a skin changed mid-blink still opens its eyes again.
+  engine::Ref<Skin> blinked_;
 };
 
 }  // namespace game

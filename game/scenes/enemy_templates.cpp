@@ -119,29 +119,14 @@ Vec3 MuzzleOf(const PartLook& part) {
   return Vec3(0, 0, part.size.z * 0.5f + kMuzzleGap);
 }
 
-engine::ParticleSettings Burst(int count, float lifetime, float speed, float size, Color from, Color to) {
-  engine::ParticleSettings burst;
-  burst.duration = lifetime;
-  burst.looping = false;
-  burst.playOnAwake = false;
-  burst.emissionRate = 0;
-  burst.burstCount = count;
-  burst.lifetime = lifetime;
-  burst.startSpeed = speed;
-  burst.startSize = size;
-  burst.startColor = from;
-  burst.endColor = to;
-  return burst;
-}
-
 engine::ParticleSettings MuzzleFlash() {
-  return Burst(6, 0.12f, 4, 0.15f, {1, 0.9f, 0.4f, 1}, {1, 0.5f, 0, 0});
+  return engine::ParticleSettings::Burst(6, 0.12f, 4, 0.15f, {1, 0.9f, 0.4f, 1}, {1, 0.5f, 0, 0});
 }
 engine::ParticleSettings Sparks() {
-  return Burst(10, 0.3f, 3, 0.1f, {1, 0.8f, 0.3f, 1}, {0.6f, 0.2f, 0, 0});
+  return engine::ParticleSettings::Burst(10, 0.3f, 3, 0.1f, {1, 0.8f, 0.3f, 1}, {0.6f, 0.2f, 0, 0});
 }
 engine::ParticleSettings Explosion() {
-  return Burst(50, 0.8f, 6, 0.6f, {1, 0.6f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 0});
+  return engine::ParticleSettings::Burst(50, 0.8f, 6, 0.6f, {1, 0.6f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 0});
 }
 
 /// An effect on a child of `owner` and the emitter on `owner` that plays it there.

@@ -8,24 +8,32 @@ namespace render {
 
 using engine::Vec3;
 
-void OcclusionFade::Begin(const glm::mat4& view, Vec3 eye, float groundHeight, double time) {
+void OcclusionFade::Begin(const glm::mat4& view, Vec3 eye, float groundHeight, double time,
+                          const Vec3* focus) {
   eye_ = eye;
-  // The view's forward axis in the world is its third row (left-handed, +z ahead).
-  const Vec3 forward(view[0][2], view[1][2], view[2][2]);
-  hasFocus_ = forward.y < -1e-3f && eye.y > groundHeight;
-  if (hasFocus_) focus_ = eye + forward * ((groundHeight - eye.y) / forward.y);
+  focusObject_ = focus != nullptr;
+  if (focus) {
+    hasFocus_ = true;
+    focus_ = *focus;
+  } else {
+    // The view's forward axis in the world is its third row (left-handed, +z ahead).
+    const Vec3 forward(view[0][2], view[1][2], view[2][2]);
+    hasFocus_ = forward.y < -1e-3f && eye.y > groundHeight;
+    if (hasFocus_) focus_ = eye + forward * ((groundHeight - eye.y) / forward.y);
+  }
   const double elapsed = lastTime_ < 0 ? 0.0 : std::clamp(time - lastTime_, 0.0, 0.25);
   lastTime_ = time;
   step_ = static_cast<float>(elapsed) * (1 - settings_.seeThroughAlpha) / std::max(settings_.fadeTime, 1e-3f);
 }
 
-float OcclusionFade::Alpha(const void* key, const glm::mat4& model, float capsulePush) {
+float OcclusionFade::Alpha(const void* key, const glm::mat4& model, float capsulePush, bool focusOwn) {
   const float stretch = 1 + 2 * capsulePush;
-  bool inTheWay = DistanceToBox(model, stretch, eye_) < settings_.nearDistance;
-  if (hasFocus_ && !inTheWay) {
+  bool inTheWay = !focusOwn && DistanceToBox(model, stretch, eye_) < settings_.nearDistance;
+  if (hasFocus_ && !inTheWay && !focusOwn) {
     const Vec3 centre(model[3]);
     const float fromFocus = glm::length(engine::Vec2(centre.x - focus_.x, centre.z - focus_.z));
-    const bool creaturesOwn = fromFocus < settings_.keepRadius && centre.y < focus_.y + settings_.highSight;
+    const bool creaturesOwn =
+        !focusObject_ && fromFocus < settings_.keepRadius && centre.y < focus_.y + settings_.highSight;
     inTheWay =
         !creaturesOwn &&
         (SegmentHitsBox(model, stretch, eye_, focus_ + Vec3(0, settings_.lowSight, 0), settings_.margin) ||

@@ -117,9 +117,25 @@ void SceneCollector::CollectLight(const engine::World& world, SceneFrame& frame)
 void SceneCollector::CollectRenderers(const engine::World& world, const RendererSet& tentacleParts,
                                       SceneFrame& frame) {
   const bool fade = settings_.fadeOccluders;
-  if (fade)
-    occlusion_.Begin(frame.view, frame.cameraPosition, settings_.groundHeight, world.time().unscaledTime());
-  for (const engine::MeshRenderer* renderer : world.FindObjectsOfType<engine::MeshRenderer>()) {
+  const std::vector<engine::MeshRenderer*> renderers = world.FindObjectsOfType<engine::MeshRenderer>();
+  // The followed object: the root, carrying the focus tag, of some of the drawn shapes.
+  std::vector<char> own(renderers.size(), 0);
+  const engine::Transform* focus = nullptr;
+  if (fade) {
+    for (size_t i = 0; i < renderers.size(); ++i) {
+      const engine::Transform* root = &renderers[i]->transform();
+      while (root->parent())
+        root = root->parent();
+      if (!root->gameObject().CompareTag(settings_.focusTag)) continue;
+      own[i] = 1;
+      focus = root;
+    }
+    const Vec3 focusPosition = focus ? focus->position() : Vec3(0);
+    occlusion_.Begin(frame.view, frame.cameraPosition, settings_.groundHeight, world.time().unscaledTime(),
+                     focus ? &focusPosition : nullptr);
+  }
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    const engine::MeshRenderer* renderer = renderers[i];
     if (!renderer->enabled() || tentacleParts.contains(renderer)) continue;
     const engine::Material& material = renderer->material();
     MeshInstance instance;
@@ -128,7 +144,7 @@ void SceneCollector::CollectRenderers(const engine::World& world, const Renderer
     instance.params.y = material.emissive ? 1.0f : 0.0f;
     RenderPass pass = PassFor(material);
     if (fade && !Flat(renderer->shape())) {
-      const float share = occlusion_.Alpha(renderer, instance.model, instance.params.x);
+      const float share = occlusion_.Alpha(renderer, instance.model, instance.params.x, own[i] != 0);
       if (share < 1) {
         instance.color.a *= share;
         pass = RenderPass::Transparent;

@@ -18,12 +18,14 @@
 // A chain without renderers takes the settings' width and the colour of the renderer above it. A resting
 // tentacle (TailChain blend near 1, the idle wave) also sways gently, on screen only: the bones, and so
 // grabbing, are untouched; reaching ones hold still.
-// Shapes between the camera and the creature fade to see-through (OcclusionFade); so Collect keeps a little
-// state from frame to frame.
+// Shapes between the camera and the creature fade to see-through (OcclusionFade): the creature is the
+// object whose root carries `focusTag`, and its own shapes stay solid. So Collect keeps a little state from
+// frame to frame.
 // Limits: no frustum culling; at most maxParticles sprites.
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -58,6 +60,8 @@ struct CollectorSettings {
   int maxParticles = 20000;
   /// Shapes that hide the creature turn see-through.
   bool fadeOccluders = true;
+  /// The tag of the root object the camera follows (the player's creature).
+  std::string focusTag = "Player";
   OcclusionFadeSettings occlusion;
 };
 

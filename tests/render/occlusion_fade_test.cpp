@@ -130,6 +130,25 @@ TEST_F(OcclusionCollectTest, AShapeInTheWayFadesOverAQuarterSecondAndComesBackOn
   EXPECT_FALSE(transparent) << "solid again";
 }
 
+TEST_F(OcclusionCollectTest, TheFollowedObjectIsTheFocusItsShapesStaySolidAndATreeJustInFrontFades) {
+  // Off the view's centre, so only the tag can name it.
+  engine::GameObject& player = test_.world().CreateObject("Player");
+  player.SetTag("Player");
+  player.transform().SetPosition({4, 0, 3});
+  engine::GameObject& body = test_.world().CreateObject("Body", &player.transform());
+  body.transform().SetLocalPosition({0, 1, 0});
+  auto& own = body.AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Capsule, Vec3(1.6f, 2, 1.6f),
+                                                      engine::Material{"creature", {0, 1, 1, 1}, false});
+  // Close to the creature and no taller than it, right on the line from the eye.
+  engine::MeshRenderer& tree = Add("tree", engine::PrimitiveShape::Cone, {4, 1.5f, 1.8f}, {2, 3, 2});
+  bool transparent = false;
+  for (int frame = 0; frame < 20; ++frame)
+    AlphaOf(tree, transparent);
+  EXPECT_NEAR(AlphaOf(tree, transparent), collector_.settings().occlusion.seeThroughAlpha, 1e-4f);
+  EXPECT_FLOAT_EQ(AlphaOf(own, transparent), 1);
+  EXPECT_FALSE(transparent);
+}
+
 TEST_F(OcclusionCollectTest, TheFadeCanBeSwitchedOff) {
   CollectorSettings settings;
   settings.fadeOccluders = false;

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/enemies/frame_travel.h"
 
 namespace game {
 
@@ -28,8 +29,7 @@ class WheelSpin : public engine::Component {
   void LateUpdate() override;
 
  private:
-  engine::Vec3 last_{0};
-  bool hasLast_ = false;
+  FrameTravel travel_;
   float angle_ = 0;
 };
 

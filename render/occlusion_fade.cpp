@@ -11,6 +11,7 @@ using engine::Vec3;
 void OcclusionFade::Begin(const glm::mat4& view, Vec3 eye, float groundHeight, double time,
                           const Vec3* focus) {
   eye_ = eye;
+  groundHeight_ = groundHeight;
   focusObject_ = focus != nullptr;
   if (focus) {
     hasFocus_ = true;
@@ -28,7 +29,12 @@ void OcclusionFade::Begin(const glm::mat4& view, Vec3 eye, float groundHeight, d
 
 float OcclusionFade::Alpha(const void* key, const glm::mat4& model, float capsulePush, bool focusOwn) {
   const float stretch = 1 + 2 * capsulePush;
-  bool inTheWay = !focusOwn && DistanceToBox(model, stretch, eye_) < settings_.nearDistance;
+  // Only what flies comes close over the camera: a building standing under it fades only when it hides the
+  // creature.
+  const float reachDown =
+      0.5f * (std::abs(model[0].y) + std::abs(model[1].y) * stretch + std::abs(model[2].y));
+  const bool airborne = model[3].y - reachDown > groundHeight_ + settings_.airborneHeight;
+  bool inTheWay = !focusOwn && airborne && DistanceToBox(model, stretch, eye_) < settings_.nearDistance;
   if (hasFocus_ && !inTheWay && !focusOwn) {
     const Vec3 centre(model[3]);
     const float fromFocus = glm::length(engine::Vec2(centre.x - focus_.x, centre.z - focus_.z));

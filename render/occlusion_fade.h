@@ -3,8 +3,8 @@
 // collector by its tag) or, without one, the point where the view's centre ray meets the ground; a shape
 // that a line from the eye to the focus (at its feet and at head height) passes through, within a margin,
 // fades to `seeThroughAlpha` over `fadeTime` seconds of real time and back once it is clear. So does
-// anything that comes within `nearDistance` of the eye (a helicopter flying close over the camera would
-// otherwise fill the screen).
+// anything airborne that comes within `nearDistance` of the eye (a helicopter flying close over the camera
+// would otherwise fill the screen).
 //
 //   fade.Begin(frame.view, frame.cameraPosition, groundHeight, world.time().unscaledTime(), &creature);
 //   float alpha = fade.Alpha(renderer, model, capsulePush, ownedByFocus);   // for every solid shape
@@ -32,8 +32,10 @@ struct OcclusionFadeSettings {
   /// Without a focus object: shapes whose centre is this near the focus (horizontally), below the high
   /// sight line, belong to the creature.
   float keepRadius = 2.2f;
-  /// Shapes closer than this to the eye fade whatever they hide, metres.
+  /// Airborne shapes (their lowest point at least airborneHeight above the ground) closer than
+  /// nearDistance to the eye fade whatever they hide, metres.
   float nearDistance = 10;
+  float airborneHeight = 3;
   /// The sight lines end at these heights above the focus.
   float lowSight = 0.4f;
   float highSight = 2.4f;
@@ -72,6 +74,7 @@ class OcclusionFade {
   std::unordered_map<const void*, Entry> entries_;
   engine::Vec3 eye_{0};
   engine::Vec3 focus_{0};
+  float groundHeight_ = 0;
   bool hasFocus_ = false;
   bool focusObject_ = false;
   float step_ = 0;

@@ -101,8 +101,10 @@ class OcclusionCollectTest : public ::testing::Test {
 TEST_F(OcclusionCollectTest, AShapeInTheWayFadesOverAQuarterSecondAndComesBackOnceClear) {
   engine::MeshRenderer& tower = Add("tower", engine::PrimitiveShape::Box, {0, 4, -5}, {3, 8, 3});
   engine::MeshRenderer& beside = Add("beside", engine::PrimitiveShape::Box, {12, 4, -5}, {3, 8, 3});
-  // Off every sight line, but hovering close over the camera.
+  // Off every sight line, but hovering close over the camera; and a tower as close that stands on the
+  // ground.
   engine::MeshRenderer& overhead = Add("overhead", engine::PrimitiveShape::Capsule, {6, 9, -9}, {2, 1.5f, 3});
+  engine::MeshRenderer& standing = Add("standing", engine::PrimitiveShape::Box, {7, 5, -11}, {4, 10, 4});
   engine::MeshRenderer& own = Add("creature", engine::PrimitiveShape::Capsule, {0, 1, 0}, {1.6f, 2, 1.6f});
   engine::MeshRenderer& floor = Add("floor", engine::PrimitiveShape::Plane, {0, 0, -5}, {40, 1, 40});
   const float seeThrough = collector_.settings().occlusion.seeThroughAlpha;
@@ -113,7 +115,7 @@ TEST_F(OcclusionCollectTest, AShapeInTheWayFadesOverAQuarterSecondAndComesBackOn
   EXPECT_NEAR(AlphaOf(tower, transparent), seeThrough, 1e-4f);
   EXPECT_TRUE(transparent);
   EXPECT_NEAR(AlphaOf(overhead, transparent), seeThrough, 1e-4f);
-  for (const engine::MeshRenderer* solid : {&beside, &own, &floor}) {
+  for (const engine::MeshRenderer* solid : {&beside, &own, &floor, &standing}) {
     EXPECT_FLOAT_EQ(AlphaOf(*solid, transparent), 1) << solid->material().name;
     EXPECT_FALSE(transparent) << solid->material().name;
   }

@@ -122,7 +122,8 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, const char* const* a
       ->check(CLI::IsMember({"none", "greedy", "balanced"}));
   std::string balanceOut = result.balance.out.string();
   CLI::Option* balanceOutOption =
-      balance->add_option("--out", balanceOut, "Folder for balance.csv and the plots")->capture_default_str();
+      balance->add_option("--out", balanceOut, "Folder for balance.csv, balance_run.csv and the plots")
+          ->capture_default_str();
   CLI::App* demo = cli.add_subcommand(
       "demo", "Play the framework demo headless: a stand-in player wins three levels in a row");
   CLI::App* play = cli.add_subcommand("play", "Play in a window (the default when a display is present)");

@@ -80,6 +80,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   engine::testing::TestWorld test;
   test.world().System<engine::NavMesh>().SetWorkerThreads(static_cast<int>(state.range(1)));
   test.world().System<engine::NavMesh>().SetKeepStepFootprints(true);
+  test.world().System<engine::NavMesh>().SetMeasureProcessorTime(true);
   game::GameScenes::Register(test.world().scenes(), content);
   test.LoadScene(content->levels.back().sceneName);
   game::BuiltInPlayer player;

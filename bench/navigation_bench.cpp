@@ -135,6 +135,7 @@ class EngineChase {
   static SceneBuilder Builder(int count, int threads) {
     return [count, threads](World& world) {
       world.System<NavMesh>().SetWorkerThreads(threads);
+      world.System<NavMesh>().SetMeasureProcessorTime(true);
       NavMeshBuildInput level = Level();
       world.CreateObject("Ground").AddComponent<NavMeshSurface>(level.surfaces[0].size);
       for (const NavMeshBox& box : level.obstacles) {

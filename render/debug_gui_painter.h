@@ -1,6 +1,7 @@
 // DebugGuiPainter: draws the widgets of the last debug GUI pass (DebugGuiSystem::widgets()) with Dear
-// ImGui: buttons as rounded panels that light up under the mouse, labels as text, each written with its
-// style's alignment, padding, font size and weight. GUI rectangles are already in ImGui's space (pixels,
+// ImGui: buttons as rounded panels that light up under the mouse, labels as text, boxes as dark backdrops,
+// text fields as light boxes (the focused one outlined, with a caret), each written with its style's
+// alignment, padding, font size, weight and colour. GUI rectangles are already in ImGui's space (pixels,
 // origin top-left). Presses do not go through ImGui: the window hands them to DebugGuiSystem::PressAt.
 #pragma once
 

@@ -67,9 +67,17 @@ InputTranslator::Action InputTranslator::Handle(const SDL_Event& event, Target& 
         return Action::Resized;
       }
       return Action::None;
+    case SDL_TEXTINPUT:
+      if (target.debugGui) target.debugGui->TypeText(event.text.text);
+      return Action::None;
     case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) return Action::TogglePause;
+      // A debug GUI field being typed in keeps the keys from the game (WASD would steer otherwise).
+      if (target.debugGui && target.debugGui->textFocused()) {
+        if (event.key.keysym.sym == SDLK_BACKSPACE) target.debugGui->Backspace();
+        return Action::None;
+      }
       if (event.key.repeat) return Action::None;
-      if (event.key.keysym.sym == SDLK_ESCAPE) return Action::TogglePause;
       KeyChange(event.key.keysym.sym, true, target);
       return Action::None;
     case SDL_KEYUP:

@@ -3,7 +3,8 @@
 // origin bottom-left). A press goes first to the window's own controls (the pause button and menu), then to
 // a debug GUI button (DebugGuiSystem::PressAt); one they take is kept from the game until it lifts. Arrow
 // keys, WASD, Space and Enter become engine keys; Escape asks for the pause menu; closing the window asks to
-// quit. Losing focus lets go of held keys and pointers.
+// quit. Losing focus lets go of held keys and pointers. Typed text goes to the debug GUI's focused text
+// field, and while one has the focus the keys (Backspace edits it, held ones repeat) stay away from the game.
 //
 //   InputTranslator::Target target{world.input(), world.FindSystem<DebugGuiSystem>(), width, height};
 //   if (translator.Handle(event, target) == InputTranslator::Action::Quit) running = false;

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
+#include "engine/services/application.h"
 #include "engine/ui/debug_gui_system.h"
 #include "render/ad_overlay.h"
 #include "render/debug_gui_painter.h"
@@ -102,7 +103,11 @@ PlayResult PlaySession::Run() {
     if (options_.beforeFrame) options_.beforeFrame(world_);
     world_.RunFrame();
     ++result.frames;
-    const bool last = closing || quitRequested_ || (options_.frames > 0 && result.frames >= options_.frames);
+    // The game asks to close (Application::Quit) only after it saved what it must.
+    const auto* application = world_.FindSystem<engine::Application>();
+    const bool gameQuit = application && application->quitRequested();
+    const bool last =
+        closing || quitRequested_ || gameQuit || (options_.frames > 0 && result.frames >= options_.frames);
     if (const std::filesystem::path shot = ShotFor(result.frames, last); !shot.empty()) Capture(shot, result);
     window_->Swap();
     stats_.workMs = MillisecondsSince(start);

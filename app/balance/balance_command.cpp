@@ -8,6 +8,7 @@
 #include "app/balance/balance_player.h"
 #include "app/balance/balance_report.h"
 #include "app/balance/player_pool.h"
+#include "app/balance/price_tables.h"
 #include "app/command_session.h"
 #include "app/text_format.h"
 #include "engine/log/log.h"
@@ -91,8 +92,8 @@ int BalanceCommand::Run(const Options& options, std::ostream& out, std::ostream&
   }
   std::filesystem::remove(options.outDir / "players", error);  // only when empty
 
-  BalanceReport report =
-      BalanceReport::Build({options.players, options.tries, options.seed, options.spend}, runs);
+  BalanceReport report = BalanceReport::Build(
+      {options.players, options.tries, options.seed, options.spend, PriceTables::Of(*content)}, runs);
   report.PrintTable(out);
   std::vector<std::filesystem::path> files = report.WriteFiles(options.outDir, err);
   if (files.empty()) return kPlayersFailed;
@@ -100,16 +101,20 @@ int BalanceCommand::Run(const Options& options, std::ostream& out, std::ostream&
     out << "wrote " << file.string() << "\n";
 
   int64_t frames = 0;
+  double cpu = 0;
   std::vector<long> peaks;
   for (const PlayerRun& run : runs) {
     frames += run.frames;
+    cpu += run.cpuSeconds;
     if (run.peakKilobytes > 0) peaks.push_back(run.peakKilobytes);
   }
   const double gameSeconds = static_cast<double>(frames) * kFrameTime;
+  // Game seconds per processor second tell the players' own speed apart from the machine's other work.
   err << "balance: " << options.players << " players on " << jobs << " jobs: " << FormatFixed(gameSeconds, 0)
       << " game s in " << FormatFixed(wall, 2) << " wall s ("
-      << FormatFixed(wall > 0 ? gameSeconds / wall : 0, 0)
-      << " game s per wall s); peak memory of a player's process "
+      << FormatFixed(wall > 0 ? gameSeconds / wall : 0, 0) << " game s per wall s, "
+      << FormatFixed(cpu > 0 ? gameSeconds / cpu : 0, 0)
+      << " per processor s of the players); peak memory of a player's process "
       << FormatFixed(static_cast<double>(BalanceReport::Percentile(peaks, 0.5)) / 1024, 1) << " MB median, "
       << FormatFixed(static_cast<double>(BalanceReport::Percentile(peaks, 1.0)) / 1024, 1) << " MB most\n";
   if (report.failed().empty()) return 0;

@@ -1,8 +1,8 @@
 // BalanceCommand: `vellix balance`, many independent players at once, for the game's designers. Each player
 // is the built-in player with a seed of its own, a fresh data directory under <out>/players and a world of
 // its own, played in a process of its own (see PlayerPool), `jobs` at a time. The report (a table on
-// standard output, balance.csv and SVG plots in <out>) is built from the players in their order, so it is
-// the same byte for byte whatever `jobs` is; progress and timing go to standard error.
+// standard output, balance.csv, balance_run.csv and SVG plots in <out>) is built from the players in their
+// order, so it is the same byte for byte whatever `jobs` is; progress and timing go to standard error.
 //
 // The content is checked before any player starts. A player whose world fails is named with its seed and
 // the run goes on; the run then ends with kPlayersFailed. Player i's game is `vellix sim --seed <its seed>

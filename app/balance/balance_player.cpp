@@ -3,20 +3,14 @@
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <sstream>
 
-#include "app/command_session.h"
-#include "app/game_setup.h"
-#include "engine/core/world.h"
-#include "engine/navigation/nav_mesh.h"
-#include "engine/time/virtual_clock.h"
-#include "game/autoplay/built_in_player.h"
-#include "game/economy/player_wallet.h"
+#include "app/balance/sim_output.h"
+#include "app/sim/sim_command.h"
 
 namespace app {
 namespace {
-
-constexpr double kFrameTime = 1.0 / 60.0;
 
 std::string HexSeconds(double seconds) {
   char text[40];
@@ -43,11 +37,15 @@ bool ReadHexSeconds(const std::string& text, double& seconds) {
 
 std::string PlayerRun::Serialize() const {
   std::ostringstream out;
-  out << "player " << seed << " " << startCoins << " " << frames << " " << peakKilobytes << "\n";
+  out << "player " << seed << " " << frames << " " << peakKilobytes << " " << giftsReceived << " "
+      << itemsOwned << "\n";
   for (const game::TryReport& t : tries) {
     out << "try " << t.tryNumber << " " << t.displayLevel << " " << Word(t.sceneName) << " "
-        << (t.won ? 1 : 0) << " " << t.eaten << " " << t.quota << " " << t.coins << " " << t.healthLeft << " "
-        << HexSeconds(t.gameSeconds) << " " << Word(t.killer) << "\n";
+        << (t.won ? 1 : 0) << " " << t.eaten << " " << t.quota << " " << t.coins << " " << t.earned << " "
+        << t.healthLeft << " " << HexSeconds(t.gameSeconds) << " " << Word(t.killer);
+    for (int level : t.upgrades)
+      out << " " << level;
+    out << "\n";
   }
   if (!failure.empty()) out << "failure " << failure << "\n";
   out << "end\n";
@@ -60,7 +58,8 @@ bool PlayerRun::Parse(const std::string& text, PlayerRun& run) {
   if (!std::getline(in, line)) return false;
   std::istringstream head(line);
   std::string word;
-  if (!(head >> word >> run.seed >> run.startCoins >> run.frames >> run.peakKilobytes) || word != "player")
+  if (!(head >> word >> run.seed >> run.frames >> run.peakKilobytes >> run.giftsReceived >> run.itemsOwned) ||
+      word != "player")
     return false;
   while (std::getline(in, line)) {
     if (line == "end") return true;
@@ -73,7 +72,8 @@ bool PlayerRun::Parse(const std::string& text, PlayerRun& run) {
     int won = 0;
     std::string seconds;
     if (!(record >> word >> t.tryNumber >> t.displayLevel >> t.sceneName >> won >> t.eaten >> t.quota >>
-          t.coins >> t.healthLeft >> seconds >> t.killer) ||
+          t.coins >> t.earned >> t.healthLeft >> seconds >> t.killer >> t.upgrades[0] >> t.upgrades[1] >>
+          t.upgrades[2] >> t.upgrades[3]) ||
         word != "try")
       return false;
     if (!ReadHexSeconds(seconds, t.gameSeconds)) return false;
@@ -86,47 +86,32 @@ bool PlayerRun::Parse(const std::string& text, PlayerRun& run) {
 PlayerRun BalancePlayer::Play(const Options& options, std::shared_ptr<const game::GameContent> content) {
   PlayerRun run;
   run.seed = options.seed;
+  SimCommand::Options sim;
+  sim.seed = options.seed;
+  sim.dataDir = options.dataDir;
+  sim.content = std::move(content);
+  sim.tries = options.tries;
+  sim.spend = options.spend;
+  sim.maxTrySeconds = options.maxTrySeconds;
+  // Each try is bounded; the run as a whole is not.
+  sim.maxGameSeconds = 1e12;
+  sim.threads = 1;
+  sim.onTryEnded = [&run](const game::TryReport& report) { run.tries.push_back(report); };
+  std::ostringstream out, err;
+  int status = 0;
   try {
-    std::unique_ptr<CommandSession> session = CommandSession::Open({"Balance", options.seed, options.dataDir},
-                                                                   std::make_unique<engine::VirtualClock>());
-    engine::VirtualClock& time = *session->virtualClock();
-    {
-      engine::World world(session->TakeWorldOptions());
-      // The players share the cores already: each world moves its crowd on its own thread.
-      world.System<engine::NavMesh>().SetWorkerThreads(1);
-      GameSetup::Prepare(world, content, options.dataDir);
-      world.LoadSceneNow(GameSetup::LaunchScene());
-      game::BuiltInPlayer::Settings playing;
-      playing.spend = options.spend;
-      game::BuiltInPlayer player(playing);
-      double tryStart = 0;
-      bool startCoinsRead = false;
-      player.onTryEnded = [&](const game::TryReport& report) {
-        run.tries.push_back(report);
-        tryStart = time.Now();
-      };
-      while (static_cast<int>(run.tries.size()) < options.tries) {
-        if (time.Now() - tryStart >= options.maxTrySeconds) {
-          run.failure = "try " + std::to_string(run.tries.size() + 1) + " did not end within " +
-                        std::to_string(static_cast<int>(options.maxTrySeconds)) + " game seconds in scene " +
-                        world.activeScene().name();
-          break;
-        }
-        if (!startCoinsRead) {
-          if (auto* wallet = world.FindObjectOfType<game::Templates::PlayerWallet>()) {
-            run.startCoins = wallet->GetCurrencyCurrentValue("Coin");
-            startCoinsRead = true;
-          }
-        }
-        player.Tick(world);
-        time.Advance(kFrameTime);
-        world.RunFrame();
-        ++run.frames;
-      }
-    }
-    session->Save();
+    status = SimCommand::Run(sim, out, err);
   } catch (const std::exception& error) {
     run.failure = std::string("the world failed: ") + error.what();
+    return run;
+  }
+  run.frames = SimOutput::FramesIn(err.str());
+  if (status != 0) run.failure = SimOutput::FailureIn(err.str());
+  if (std::optional<SimOutput::Items> items = SimOutput::ItemsIn(out.str())) {
+    run.giftsReceived = items->giftsReceived;
+    run.itemsOwned = items->owned;
+  } else if (run.failure.empty()) {
+    run.failure = "the items line after the summary does not read as \"items: gifts received N, owned M\"";
   }
   return run;
 }

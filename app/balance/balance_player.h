@@ -1,7 +1,7 @@
-// BalancePlayer: one player of `vellix balance`: the built-in player plays a number of tries headless from
-// the launch scene, in a fresh data directory and a world of its own, frame after frame of 1/60 s on a
-// virtual clock, exactly as `vellix sim` plays them. It returns every try it saw end, or why its world
-// failed (a try that never ends, an exception out of the frame loop).
+// BalancePlayer: one player of `vellix balance`: `vellix sim` in a fresh data directory, on the content the
+// run loaded once, with the crowd on one thread (the players share the cores already). It returns every
+// try it saw end, the frames it ran and the items line of its output, or why it failed (a try that never
+// ends, an exception out of the frame loop, output it cannot read).
 #pragma once
 
 #include <cstdint>
@@ -22,15 +22,18 @@ namespace app {
 /// What one player played.
 struct PlayerRun {
   uint64_t seed = 0;
-  /// The wallet's coins when the first try began.
-  int startCoins = 0;
   std::vector<game::TryReport> tries;
+  /// From the items line of the player's output (0 for a game without one).
+  int giftsReceived = 0;
+  int itemsOwned = 0;
   /// Frames the player's world ran.
   int64_t frames = 0;
   /// Empty when the player played all its tries; else one line saying why it stopped.
   std::string failure;
   /// Peak resident memory of the process that played it, in kilobytes (0 when unknown).
   long peakKilobytes = 0;
+  /// Processor seconds (user and system) of the process that played it; set by the pool, not serialized.
+  double cpuSeconds = 0;
 
   /// A text form, one record a line, that Parse reads back exactly (seconds as hexadecimal floats).
   std::string Serialize() const;

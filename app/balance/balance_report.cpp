@@ -13,12 +13,15 @@
 
 #include "app/balance/svg_chart.h"
 #include "app/text_format.h"
+#include "game/framework/level_manager.h"
+#include "game/shared/upgrade_type.h"
 
 namespace app {
 namespace {
 
-// Until the content has upgrades, price tables and gifts, their columns say so instead of a number.
-constexpr const char* kNotYet = "n.a.";
+bool IsBonusScene(const std::string& scene) {
+  return scene.find(game::LevelManager::BonusLevelsNameContainingPart) != std::string::npos;
+}
 
 double Mean(const std::vector<int>& values) {
   if (values.empty()) return 0;
@@ -32,8 +35,9 @@ std::string Pad(std::string text, size_t width, bool right = true) {
   return right ? fill + text : text + fill;
 }
 
-std::string Percent(int part, int whole) {
-  return whole > 0 ? FormatFixed(100.0 * part / whole, 1) + "%" : "-";
+std::string Percent(int64_t part, int64_t whole) {
+  return whole > 0 ? FormatFixed(100.0 * static_cast<double>(part) / static_cast<double>(whole), 1) + "%"
+                   : "-";
 }
 
 }  // namespace
@@ -41,30 +45,36 @@ std::string Percent(int part, int whole) {
 BalanceReport BalanceReport::Build(const Heading& heading, const std::vector<PlayerRun>& runs) {
   BalanceReport report;
   report.heading_ = heading;
-  std::map<int, BalanceLevel> levels;
+  // By level number, a bonus level before the level played after it under the same number.
+  using Key = std::pair<int, bool>;
+  auto order = [](const Key& a, const Key& b) {
+    return a.first != b.first ? a.first < b.first : a.second > b.second;
+  };
+  std::map<Key, BalanceLevel, decltype(order)> levels(order);
   for (const PlayerRun& run : runs) {
     if (!run.failure.empty()) report.failed_.push_back(run);
-    std::map<int, int> triesOnLevel;
-    std::set<int> won;
-    int coins = run.startCoins;
-    long earned = 0;
-    std::vector<long> earnedAfter;
+    std::map<Key, int, decltype(order)> triesOnLevel(order);
+    std::set<Key, decltype(order)> won(order);
+    int64_t earned = 0;
+    std::vector<int64_t> earnedAfter;
     for (const game::TryReport& t : run.tries) {
-      BalanceLevel& level = levels[t.displayLevel];
-      if (level.scene.empty()) level.scene = t.sceneName;
-      level.level = t.displayLevel;
-      if (triesOnLevel[t.displayLevel]++ == 0) ++level.playersReached;
+      const Key key{t.displayLevel, IsBonusScene(t.sceneName)};
+      BalanceLevel& level = levels[key];
+      level.level = key.first;
+      level.bonus = key.second;
+      ++level.scenes[t.sceneName];
+      if (triesOnLevel[key]++ == 0) ++level.playersReached;
       ++level.tries;
       level.trySeconds.push_back(t.gameSeconds);
-      level.coinsEarned.push_back(t.coins - coins);
-      earned += t.coins - coins;
+      level.coinsEarned.push_back(t.earned);
+      earned += t.earned;
       earnedAfter.push_back(earned);
-      coins = t.coins;
       if (t.won) {
         ++level.wins;
-        if (won.insert(t.displayLevel).second) {
+        if (won.insert(key).second) {
           ++level.playersWon;
-          level.triesToFirstWin.push_back(triesOnLevel[t.displayLevel]);
+          level.triesToFirstWin.push_back(triesOnLevel[key]);
+          level.upgradesAtFirstWin.push_back(t.upgrades);
         }
       } else {
         ++level.killers[t.killer];
@@ -77,15 +87,37 @@ BalanceReport BalanceReport::Build(const Heading& heading, const std::vector<Pla
     }
     report.coinsEarned_ += earned;
     report.coinsPerPlayer_.push_back(earned);
+    if (!run.tries.empty()) report.coinsHeldAtEnd_.push_back(run.tries.back().coins);
+    report.giftsReceived_ += run.giftsReceived;
+    report.giftsPerPlayer_.push_back(run.giftsReceived);
+    report.itemsOwnedPerPlayer_.push_back(run.itemsOwned);
   }
   for (auto& [number, level] : levels)
     report.levels_.push_back(std::move(level));
   return report;
 }
 
-std::string BalanceReport::Killers(const BalanceLevel& level) const {
-  // Most lost tries first; ties by name.
-  std::vector<std::pair<std::string, int>> kinds(level.killers.begin(), level.killers.end());
+int BalanceReport::TriesUntilMedianEarned(int64_t coins) const {
+  for (size_t i = 0; i < coinsAfterTry_.size(); ++i)
+    if (Percentile(coinsAfterTry_[i], 0.5) >= coins) return static_cast<int>(i + 1);
+  return 0;
+}
+
+std::string BalanceReport::UpgradesAtWin(const BalanceLevel& level, const char* separator) const {
+  if (level.upgradesAtFirstWin.empty()) return "-";
+  std::string text;
+  for (size_t track = 0; track < 4; ++track) {
+    std::vector<int> held;
+    for (const std::array<int, 4>& upgrades : level.upgradesAtFirstWin)
+      held.push_back(upgrades[track]);
+    text += (track == 0 ? "" : separator) + std::to_string(Percentile(held, 0.5));
+  }
+  return text;
+}
+
+std::string BalanceReport::Counts(const std::map<std::string, int>& counts) {
+  // Most first; ties by name.
+  std::vector<std::pair<std::string, int>> kinds(counts.begin(), counts.end());
   std::stable_sort(kinds.begin(), kinds.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
   std::string text;
@@ -94,45 +126,98 @@ std::string BalanceReport::Killers(const BalanceLevel& level) const {
   return text.empty() ? "-" : text;
 }
 
+std::string BalanceReport::Label(const BalanceLevel& level) {
+  return std::to_string(level.level) + (level.bonus ? "b" : "");
+}
+
+std::string BalanceReport::MainScene(const BalanceLevel& level) {
+  const auto most = std::max_element(level.scenes.begin(), level.scenes.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (most == level.scenes.end()) return "-";
+  return most->first + (level.scenes.size() > 1 ? " +" + std::to_string(level.scenes.size() - 1) : "");
+}
+
 void BalanceReport::PrintTable(std::ostream& out) const {
   out << "balance: " << heading_.players << " players x " << heading_.tries << " tries, seed "
       << heading_.seed << ", spend " << heading_.spend << "; " << triesPlayed_ << " tries played, "
       << failed_.size() << " players failed\n";
-  out << "level  scene            reached   won  tries to win   win rate  try length  net coins  "
-         "upgrades at win  killers\n";
-  out << "                                          med   p90                 med (s)                        "
-         "  "
-         "\n";
+  // Two heading lines over columns as wide as the rows' (numbers to the right, text to the left).
+  out << Pad("level", 5) << "  " << Pad("scene", 17, false) << "  " << Pad("reached", 7) << "  "
+      << Pad("won", 4) << "  " << Pad("tries to win", 12) << "  " << Pad("win rate", 8) << "  "
+      << Pad("try length", 10) << "  " << Pad("coins a try", 11) << "  "
+      << Pad("upgrades at first win", 25, false) << "  killers of lost tries\n";
+  out << Pad("", 5) << "  " << Pad("", 17) << "  " << Pad("", 7) << "  " << Pad("", 4) << "  "
+      << Pad("med", 6) << " " << Pad("p90", 5) << "  " << Pad("", 8) << "  " << Pad("med (s)", 10) << "  "
+      << Pad("mean", 11) << "  " << Pad("med HP/EatTime/Count/Size", 25, false) << "\n";
   for (const BalanceLevel& l : levels_) {
     const bool anyWin = !l.triesToFirstWin.empty();
-    out << Pad(std::to_string(l.level), 5) << "  " << Pad(l.scene, 15, false) << "  "
+    out << Pad(Label(l), 5) << "  " << Pad(MainScene(l), 17, false) << "  "
         << Pad(std::to_string(l.playersReached), 7) << "  " << Pad(std::to_string(l.playersWon), 4) << "  "
-        << Pad(anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "-", 5) << " "
+        << Pad(anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "-", 6) << " "
         << Pad(anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.9)) : "-", 5) << "  "
-        << Pad(Percent(l.wins, l.tries), 9) << "  " << Pad(FormatFixed(Percentile(l.trySeconds, 0.5), 1), 10)
-        << "  " << Pad(FormatFixed(Mean(l.coinsEarned), 1), 9) << "  " << Pad(kNotYet, 15) << "  "
-        << Killers(l) << "\n";
+        << Pad(Percent(l.wins, l.tries), 8) << "  " << Pad(FormatFixed(Percentile(l.trySeconds, 0.5), 1), 10)
+        << "  " << Pad(FormatFixed(Mean(l.coinsEarned), 1), 11) << "  "
+        << Pad("    " + UpgradesAtWin(l, "/"), 25, false) << "  " << Killers(l) << "\n";
   }
-  const long medianPerPlayer = Percentile(coinsPerPlayer_, 0.5);
-  out << "coins: " << coinsEarned_ << " net in all, earned less spent (median " << medianPerPlayer
-      << " a player); the price tables ask " << kNotYet << " (the content has no upgrade prices yet)\n";
-  out << "gifts received: 0 (n.a.: the game has no gifts yet)\n";
+  const PriceTables& prices = heading_.prices;
+  const int64_t median = Percentile(coinsPerPlayer_, 0.5);
+  out << "coins earned: " << coinsEarned_ << " in all; a player earned " << median
+      << " median (10th percentile " << Percentile(coinsPerPlayer_, 0.1) << ", 90th "
+      << Percentile(coinsPerPlayer_, 0.9) << "), and held " << Percentile(coinsHeldAtEnd_, 0.5)
+      << " median unspent at the end\n";
+  out << "price tables: every upgrade " << prices.Upgrades() << " (";
+  for (size_t track = 0; track < prices.upgradeTracks.size(); ++track) {
+    out << (track == 0 ? "" : ", ") << game::ToString(static_cast<game::UpgradeType>(track)) << " "
+        << prices.upgradeTracks[track];
+  }
+  out << "), every look for coins " << prices.looks << ": " << prices.Everything() << " in all; the median "
+      << "player earned " << Percent(median, prices.Everything()) << " of it";
+  if (const int until = TriesUntilMedianEarned(prices.Everything()); prices.Everything() > 0 && until > 0)
+    out << ", all of it after try " << until;
+  out << "\n";
+  out << "gifts received: " << giftsReceived_ << " in all, " << Percentile(giftsPerPlayer_, 0.5)
+      << " median a player; items owned at the end: " << Percentile(itemsOwnedPerPlayer_, 0.5)
+      << " median a player\n";
   for (const PlayerRun& run : failed_)
     out << "failed: player with seed " << run.seed << ": " << run.failure << "\n";
 }
 
 void BalanceReport::PrintCsv(std::ostream& out) const {
-  out << "level,scene,players_reached,players_won,tries,wins,win_rate,tries_to_first_win_median,"
-         "tries_to_first_win_p90,try_seconds_median,net_coins_per_try_mean,upgrades_at_first_win,killers\n";
+  out << "level,bonus,scenes,players_reached,players_won,tries,wins,win_rate,tries_to_first_win_median,"
+         "tries_to_first_win_p90,try_seconds_median,coins_earned_per_try_mean";
+  for (size_t track = 0; track < 4; ++track)
+    out << ",upgrade_" << game::ToString(static_cast<game::UpgradeType>(track)) << "_at_first_win_median";
+  out << ",killers\n";
   for (const BalanceLevel& l : levels_) {
     const bool anyWin = !l.triesToFirstWin.empty();
-    out << l.level << "," << l.scene << "," << l.playersReached << "," << l.playersWon << "," << l.tries
-        << "," << l.wins << "," << FormatFixed(l.tries > 0 ? static_cast<double>(l.wins) / l.tries : 0, 4)
-        << "," << (anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "") << ","
+    out << l.level << "," << (l.bonus ? 1 : 0) << "," << Counts(l.scenes) << "," << l.playersReached << ","
+        << l.playersWon << "," << l.tries << "," << l.wins << ","
+        << FormatFixed(l.tries > 0 ? static_cast<double>(l.wins) / l.tries : 0, 4) << ","
+        << (anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.5)) : "") << ","
         << (anyWin ? std::to_string(Percentile(l.triesToFirstWin, 0.9)) : "") << ","
         << FormatFixed(Percentile(l.trySeconds, 0.5), 2) << "," << FormatFixed(Mean(l.coinsEarned), 2) << ","
-        << kNotYet << "," << (l.killers.empty() ? "" : Killers(l)) << "\n";
+        << (anyWin ? UpgradesAtWin(l, ",") : ",,,") << "," << (l.killers.empty() ? "" : Killers(l)) << "\n";
   }
+}
+
+void BalanceReport::PrintRunCsv(std::ostream& out) const {
+  const PriceTables& prices = heading_.prices;
+  out << "name,value\n"
+      << "players," << heading_.players << "\ntries_per_player," << heading_.tries << "\nseed,"
+      << heading_.seed << "\nspend," << heading_.spend << "\ntries_played," << triesPlayed_
+      << "\nplayers_failed," << failed_.size() << "\ncoins_earned," << coinsEarned_
+      << "\ncoins_earned_per_player_median," << Percentile(coinsPerPlayer_, 0.5)
+      << "\ncoins_earned_per_player_p10," << Percentile(coinsPerPlayer_, 0.1)
+      << "\ncoins_earned_per_player_p90," << Percentile(coinsPerPlayer_, 0.9)
+      << "\ncoins_held_at_end_per_player_median," << Percentile(coinsHeldAtEnd_, 0.5);
+  for (size_t track = 0; track < prices.upgradeTracks.size(); ++track)
+    out << "\nprice_upgrade_" << game::ToString(static_cast<game::UpgradeType>(track)) << ","
+        << prices.upgradeTracks[track];
+  out << "\nprice_upgrades," << prices.Upgrades() << "\nprice_looks," << prices.looks << "\nprice_everything,"
+      << prices.Everything() << "\ntries_until_median_player_earned_everything,"
+      << TriesUntilMedianEarned(prices.Everything()) << "\ngifts_received," << giftsReceived_
+      << "\ngifts_received_per_player_median," << Percentile(giftsPerPlayer_, 0.5)
+      << "\nitems_owned_per_player_median," << Percentile(itemsOwnedPerPlayer_, 0.5) << "\n";
 }
 
 std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesystem::path& dir,
@@ -144,22 +229,34 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
     err << "vellix balance: cannot write " << path.string() << "\n";
     return std::vector<std::filesystem::path>{};
   };
-  const std::filesystem::path csv = dir / "balance.csv";
-  {
+  for (const auto& [name, print] : {std::pair<const char*, void (BalanceReport::*)(std::ostream&) const>{
+                                        "balance.csv", &BalanceReport::PrintCsv},
+                                    {"balance_run.csv", &BalanceReport::PrintRunCsv}}) {
+    const std::filesystem::path csv = dir / name;
     std::ofstream file(csv, std::ios::binary | std::ios::trunc);
-    PrintCsv(file);
+    (this->*print)(file);
     file.close();
     if (!file) return fail(csv);
+    written.push_back(csv);
   }
-  written.push_back(csv);
 
-  std::vector<std::string> names;
-  std::vector<std::optional<double>> winRate, medianTries, p90Tries;
+  std::vector<std::string> names, tooltips;
+  std::vector<std::optional<double>> winRate, reached, medianTries, p90Tries;
   std::vector<std::optional<SvgChart::Box>> lengths;
   double longest = 0, mostTries = 1;
+  // The plots follow the road's levels; a bonus level, met by some players between two of them, would break
+  // the lines into a zigzag, so bonus levels stay in the table and the CSV.
+  bool bonusLeftOut = false;
   for (const BalanceLevel& l : levels_) {
-    names.push_back(std::to_string(l.level));
+    if (l.bonus) {
+      bonusLeftOut = true;
+      continue;
+    }
+    names.push_back(Label(l));
+    tooltips.push_back("level " + std::to_string(l.level) + (l.bonus ? " bonus" : "") + " (" +
+                       Counts(l.scenes) + " tries, by " + std::to_string(l.playersReached) + " players)");
     winRate.push_back(l.tries > 0 ? std::optional<double>(100.0 * l.wins / l.tries) : std::nullopt);
+    reached.push_back(100.0 * l.playersReached / std::max(1, heading_.players));
     if (l.triesToFirstWin.empty()) {
       medianTries.push_back(std::nullopt);
       p90Tries.push_back(std::nullopt);
@@ -177,44 +274,31 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
   const std::string players = std::to_string(heading_.players) + " players, " +
                               std::to_string(heading_.tries) + " tries each, seed " +
                               std::to_string(heading_.seed) + ", spend " + heading_.spend;
+  const std::string levelsNote = players + (bonusLeftOut ? "; bonus levels are in the table" : "");
 
-  SvgChart win("Win rate per level", "level", "win rate (% of tries)");
-  win.SetCategories(names);
+  SvgChart win("Win rate per level", "level", "percent");
+  win.SetCategories(names, tooltips);
   win.SetValueRange(0, 100);
-  win.Note(players);
-  win.Bars(winRate, "#4c78a8", "win rate");
+  win.Note(levelsNote);
+  win.Bars(winRate, "#4c78a8", "tries won (%)");
+  // Where few players got to, a win rate says little: the line shows how many did.
+  win.Line(reached, "#f58518", "players reached (%)");
 
   SvgChart tries("Tries to the first win per level", "level", "tries");
-  tries.SetCategories(names);
-  tries.SetValueRange(0, std::ceil(mostTries * 1.1));
-  tries.Note(players + "; players who won the level");
+  tries.SetCategories(names, tooltips);
+  tries.SetValueRange(0, std::ceil(mostTries * 1.1), true);
+  tries.Note(levelsNote + "; players who won the level");
+  // The median is drawn last: where the two agree, it is the line on top.
+  tries.Line(p90Tries, "#e45756", "90th percentile", true);
   tries.Line(medianTries, "#4c78a8", "median");
-  tries.Line(p90Tries, "#e45756", "90th percentile");
 
   SvgChart length("Try length per level", "level", "game seconds");
-  length.SetCategories(names);
+  length.SetCategories(names, tooltips);
   length.SetValueRange(0, std::ceil(longest * 1.05));
-  length.Note(players + "; box: quartiles and median, whiskers: shortest and longest");
+  length.Note(levelsNote + "; box: quartiles and median, whiskers: shortest and longest");
   length.Boxes(lengths, "#54a24b", "try length");
 
-  // Coins a player holds earned after each try (median and 90th percentile over the players), against the
-  // prices the upgrades ask; the content has no price tables yet.
-  std::vector<std::string> tryNames;
-  std::vector<std::optional<double>> medianCoins, p90Coins;
-  double most = 1;
-  for (size_t i = 0; i < coinsAfterTry_.size(); ++i) {
-    tryNames.push_back(std::to_string(i + 1));
-    medianCoins.push_back(static_cast<double>(Percentile(coinsAfterTry_[i], 0.5)));
-    p90Coins.push_back(static_cast<double>(Percentile(coinsAfterTry_[i], 0.9)));
-    most = std::max(most, *p90Coins.back());
-  }
-  SvgChart coins("Coins earned against upgrade prices", "tries played", "coins earned so far");
-  coins.SetCategories(tryNames);
-  coins.SetValueRange(0, std::ceil(most * 1.1));
-  coins.Note(players + "; no upgrade prices in this content yet");
-  coins.Line(medianCoins, "#f58518", "median player");
-  coins.Line(p90Coins, "#b279a2", "90th percentile");
-
+  const SvgChart coins = CoinsChart(players);
   for (const auto& [name, chart] : {std::pair<const char*, const SvgChart*>{"win_rate.svg", &win},
                                     {"tries_to_win.svg", &tries},
                                     {"try_length.svg", &length},
@@ -224,6 +308,45 @@ std::vector<std::filesystem::path> BalanceReport::WriteFiles(const std::filesyst
     written.push_back(path);
   }
   return written;
+}
+
+SvgChart BalanceReport::CoinsChart(const std::string& players) const {
+  // The coins a player has earned after each try (the 10th, 50th and 90th percentile over the players who
+  // played that far), against what the price tables ask for every track taken to a level, for every
+  // upgrade and for everything the shops sell.
+  std::vector<std::string> tryNames;
+  std::vector<std::optional<double>> low, median, high;
+  double most = 1;
+  for (size_t i = 0; i < coinsAfterTry_.size(); ++i) {
+    tryNames.push_back(std::to_string(i + 1));
+    low.push_back(static_cast<double>(Percentile(coinsAfterTry_[i], 0.1)));
+    median.push_back(static_cast<double>(Percentile(coinsAfterTry_[i], 0.5)));
+    high.push_back(static_cast<double>(Percentile(coinsAfterTry_[i], 0.9)));
+    most = std::max(most, *high.back());
+  }
+  const PriceTables& prices = heading_.prices;
+  most = std::max(most, static_cast<double>(prices.Everything()));
+  SvgChart chart("Coins earned against upgrade prices", "tries played", "coins earned so far");
+  chart.SetCategories(tryNames);
+  chart.SetValueRange(0, std::ceil(most * 1.08));
+  chart.Note(players +
+             "; dashed: the coins the price tables ask (each track at a level, every upgrade, and "
+             "every look too)");
+  chart.Line(high, "#b279a2", "90th percentile");
+  chart.Line(median, "#f58518", "median player");
+  chart.Line(low, "#72b7b2", "10th percentile");
+  // Every other level of the tracks, so the lines keep apart; the top level is the "every upgrade" mark.
+  const size_t top = prices.everyTrackTo.size() - 1;
+  for (size_t level = 2; level < top; level += 2) {
+    chart.Mark(static_cast<double>(prices.everyTrackTo[level]), "#888",
+               "each track at " + std::to_string(level) + ": " + std::to_string(prices.everyTrackTo[level]));
+  }
+  chart.Mark(static_cast<double>(prices.Upgrades()), "#333",
+             "every upgrade: " + std::to_string(prices.Upgrades()));
+  if (prices.looks > 0)
+    chart.Mark(static_cast<double>(prices.Everything()), "#e45756",
+               "+ every look: " + std::to_string(prices.Everything()));
+  return chart;
 }
 
 }  // namespace app

@@ -126,6 +126,8 @@ std::vector<PlayerRun> PlayerPool::Run(int count, const std::function<PlayerRun(
         run.failure = Death(status);
       }
       run.peakKilobytes = usage.ru_maxrss;
+      run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
       running.erase(p.fd);
       onDone(++done);
     }

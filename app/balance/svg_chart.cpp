@@ -63,14 +63,20 @@ SvgChart::SvgChart(std::string title, std::string xLabel, std::string yLabel, in
       width_(width),
       height_(height) {}
 
-void SvgChart::SetCategories(std::vector<std::string> names) {
+void SvgChart::SetCategories(std::vector<std::string> names, std::vector<std::string> tooltips) {
   categories_ = std::move(names);
+  tooltips_ = std::move(tooltips);
 }
 
-void SvgChart::SetValueRange(double min, double max) {
+std::string SvgChart::Tooltip(size_t category) const {
+  return category < tooltips_.size() ? tooltips_[category] : categories_[category];
+}
+
+void SvgChart::SetValueRange(double min, double max, bool wholeNumbers) {
   if (!(max > min)) max = min + 1;
   min_ = min;
   max_ = max;
+  wholeNumbers_ = wholeNumbers;
 }
 
 double SvgChart::SlotWidth() const {
@@ -98,24 +104,25 @@ void SvgChart::Bars(const std::vector<std::optional<double>>& values, const std:
     const double top = Y(*values[i]);
     body_ += "<rect x=\"" + Number(X(i) - w / 2) + "\" y=\"" + Number(top) + "\" width=\"" + Number(w) +
              "\" height=\"" + Number(Y(min_) - top) + "\" fill=\"" + colour + "\"><title>" +
-             Escape(categories_[i]) + ": " + Number(*values[i]) + "</title></rect>\n";
+             Escape(Tooltip(i)) + ": " + Number(*values[i]) + "</title></rect>\n";
   }
   AddLegend(colour, std::move(legend));
 }
 
 void SvgChart::Line(const std::vector<std::optional<double>>& values, const std::string& colour,
-                    std::string legend) {
+                    std::string legend, bool dashed) {
   std::string points;
   for (size_t i = 0; i < values.size() && i < categories_.size(); ++i) {
     if (!values[i]) continue;
     points += Number(X(i)) + "," + Number(Y(*values[i])) + " ";
-    body_ += "<circle cx=\"" + Number(X(i)) + "\" cy=\"" + Number(Y(*values[i])) + "\" r=\"3\" fill=\"" +
-             colour + "\"><title>" + Escape(categories_[i]) + ": " + Number(*values[i]) +
-             "</title></circle>\n";
+    // A dashed line's points are rings around the dots of a line drawn over it, so both show where they meet.
+    body_ += "<circle cx=\"" + Number(X(i)) + "\" cy=\"" + Number(Y(*values[i])) +
+             (dashed ? "\" r=\"6\" fill=\"none\" stroke-width=\"2\" stroke=\"" : "\" r=\"3\" fill=\"") +
+             colour + "\"><title>" + Escape(Tooltip(i)) + ": " + Number(*values[i]) + "</title></circle>\n";
   }
   if (!points.empty())
-    body_ +=
-        "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"2\"/>\n";
+    body_ += "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + colour +
+             "\" stroke-width=\"2\"" + (dashed ? " stroke-dasharray=\"7 4\"" : "") + "/>\n";
   AddLegend(colour, std::move(legend));
 }
 
@@ -126,7 +133,7 @@ void SvgChart::Boxes(const std::vector<std::optional<Box>>& boxes, const std::st
     if (!boxes[i]) continue;
     const Box& b = *boxes[i];
     const std::string x = Number(X(i));
-    body_ += "<g><title>" + Escape(categories_[i]) + ": median " + Number(b.median) + ", quartiles " +
+    body_ += "<g><title>" + Escape(Tooltip(i)) + ": median " + Number(b.median) + ", quartiles " +
              Number(b.lowerQuartile) + " to " + Number(b.upperQuartile) + ", range " + Number(b.low) +
              " to " + Number(b.high) + "</title>";
     body_ += "<line x1=\"" + x + "\" x2=\"" + x + "\" y1=\"" + Number(Y(b.low)) + "\" y2=\"" +
@@ -145,8 +152,24 @@ void SvgChart::Mark(double value, const std::string& colour, const std::string& 
   const std::string y = Number(Y(value));
   body_ += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(width_ - kRight) + "\" y1=\"" + y +
            "\" y2=\"" + y + "\" stroke=\"" + colour + "\" stroke-dasharray=\"6 4\"/>\n";
-  body_ += "<text x=\"" + Number(width_ - kRight + 4) + "\" y=\"" + y + "\" font-size=\"11\" fill=\"" +
-           colour + "\" dominant-baseline=\"middle\">" + Escape(label) + "</text>\n";
+  marks_.push_back({Y(value), colour, label});
+}
+
+std::string SvgChart::MarkLabels(double below) const {
+  // In the right margin at their lines' height, under the legend, pushed apart where lines lie close.
+  constexpr double kLineHeight = 13;
+  std::vector<MarkLabel> labels = marks_;
+  std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+  std::string svg;
+  double next = below;
+  for (const MarkLabel& label : labels) {
+    const double y = std::max(label.y, next);
+    next = y + kLineHeight;
+    svg += "<text x=\"" + Number(width_ - kRight + 6) + "\" y=\"" + Number(y) +
+           "\" font-size=\"11\" fill=\"" + label.colour + "\" dominant-baseline=\"middle\">" +
+           Escape(label.text) + "</text>\n";
+  }
+  return svg;
 }
 
 std::string SvgChart::Text() const {
@@ -163,7 +186,7 @@ std::string SvgChart::Text() const {
            "fill=\"#555\">" + Escape(note_) + "</text>\n";
   }
   // Value axis with its grid.
-  const double step = TickStep(max_ - min_);
+  const double step = wholeNumbers_ ? std::max(1.0, TickStep(max_ - min_)) : TickStep(max_ - min_);
   for (double v = std::ceil(min_ / step) * step; v <= max_ + step * 1e-6; v += step) {
     const std::string y = Number(Y(v));
     svg += "<line x1=\"" + Number(kLeft) + "\" x2=\"" + Number(width_ - kRight) + "\" y1=\"" + y +
@@ -171,9 +194,15 @@ std::string SvgChart::Text() const {
            "\" text-anchor=\"end\" dominant-baseline=\"middle\" font-size=\"11\">" + TickLabel(v, step) +
            "</text>\n";
   }
-  // Category axis: every label while they fit, else every n-th.
-  const size_t every = std::max<size_t>(1, static_cast<size_t>(std::ceil(24.0 / std::max(1.0, SlotWidth()))));
-  for (size_t i = 0; i < categories_.size(); i += every) {
+  // Category axis: every label while they fit, else every n-th (n of 1, 2, 5, 10, 20, ...) counted from 1,
+  // so numbered categories show round numbers, and the first unless it would touch the second.
+  const double needed = std::ceil(24.0 / std::max(1.0, SlotWidth()));
+  size_t every = 1;
+  for (size_t power = 1; static_cast<double>(every) < needed; power *= 10)
+    for (size_t factor : {size_t{1}, size_t{2}, size_t{5}})
+      if (static_cast<double>(every) < needed) every = factor * power;
+  for (size_t i = 0; i < categories_.size(); ++i) {
+    if (i == 0 ? every == 2 : (i + 1) % every != 0) continue;
     svg += "<text x=\"" + Number(X(i)) + "\" y=\"" + Number(height_ - kBottom + 16) +
            "\" text-anchor=\"middle\" font-size=\"11\">" + Escape(categories_[i]) + "</text>\n";
   }
@@ -192,6 +221,7 @@ std::string SvgChart::Text() const {
            Escape(legend) + "</text>\n";
     legendY += 18;
   }
+  svg += MarkLabels(legendY + 12);
   svg += "</svg>\n";
   return svg;
 }

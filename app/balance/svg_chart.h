@@ -25,14 +25,17 @@ class SvgChart {
 
   SvgChart(std::string title, std::string xLabel, std::string yLabel, int width = 900, int height = 480);
 
-  void SetCategories(std::vector<std::string> names);
-  /// The value axis; an empty range (max <= min) is widened to show something.
-  void SetValueRange(double min, double max);
+  /// The names along the axis; `tooltips`, when given, name each category where the pointer rests on it.
+  void SetCategories(std::vector<std::string> names, std::vector<std::string> tooltips = {});
+  /// The value axis; an empty range (max <= min) is widened to show something. `wholeNumbers`: ticks only
+  /// at whole numbers (counts of tries, say).
+  void SetValueRange(double min, double max, bool wholeNumbers = false);
   /// One value per category; a missing value (nullopt) leaves its slot empty.
   void Bars(const std::vector<std::optional<double>>& values, const std::string& colour, std::string legend);
-  void Line(const std::vector<std::optional<double>>& values, const std::string& colour, std::string legend);
+  void Line(const std::vector<std::optional<double>>& values, const std::string& colour, std::string legend,
+            bool dashed = false);
   void Boxes(const std::vector<std::optional<Box>>& boxes, const std::string& colour, std::string legend);
-  /// A dashed line across the chart at `value`, labelled at its right end.
+  /// A dashed line across the chart at `value`, labelled in the right margin (under the legend).
   void Mark(double value, const std::string& colour, const std::string& label);
   /// A line of text under the title (what the chart leaves out, say).
   void Note(std::string text) { note_ = std::move(text); }
@@ -44,13 +47,21 @@ class SvgChart {
   double X(size_t category) const;
   double Y(double value) const;
   double SlotWidth() const;
+  std::string Tooltip(size_t category) const;
+  std::string MarkLabels(double below) const;
   void AddLegend(const std::string& colour, std::string legend);
 
   std::string title_, xLabel_, yLabel_, note_;
   int width_, height_;
-  std::vector<std::string> categories_;
+  std::vector<std::string> categories_, tooltips_;
   double min_ = 0, max_ = 1;
+  bool wholeNumbers_ = false;
   std::string body_;
+  struct MarkLabel {
+    double y;
+    std::string colour, text;
+  };
+  std::vector<MarkLabel> marks_;
   std::vector<std::pair<std::string, std::string>> legends_;
 };
 

@@ -13,7 +13,7 @@ void TryWatcher::BeforeFrame(engine::World& world) {
   // The try's time counts from the first frame that sees it launched, as the built-in player counts it.
   if (hub_ && !launched_ && hub_->IsGameLaunched) {
     launched_ = true;
-    tryStart_ = world.time().time();
+    tryStart_ = game::TryReportReader::Begin(world);
   }
 }
 
@@ -30,7 +30,7 @@ void TryWatcher::EnterScene(engine::World& world) {
   hub_->OnLoseLevel.Add([this, &world] { End(world, false); });
   hub_->OnFinishTry.Add([this, &world](bool /*won*/, int multiplier) {
     if (!pending_) return;
-    game::TryReportReader::AddFinish(world, multiplier, *pending_);
+    game::TryReportReader::AddFinish(world, multiplier, tryStart_, *pending_);
     ReportPending();
   });
 }
@@ -39,7 +39,7 @@ void TryWatcher::End(engine::World& world, bool won) {
   if (ended_) return;
   ended_ = true;
   ++tries_;
-  const double start = launched_ ? tryStart_ : world.time().time();
+  const game::TryReportReader::Start start = launched_ ? tryStart_ : game::TryReportReader::Begin(world);
   pending_ = game::TryReportReader::Read(world, hub_.get(), health_.get(), won, start, tries_);
 }
 

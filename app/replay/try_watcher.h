@@ -8,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "game/autoplay/try_report.h"
+#include "game/autoplay/try_report_reader.h"
 
 namespace engine {
 class World;
@@ -35,7 +36,7 @@ class TryWatcher {
   engine::Ref<game::Health> health_;
   bool launched_ = false;
   bool ended_ = false;
-  double tryStart_ = 0;
+  game::TryReportReader::Start tryStart_;
   int tries_ = 0;
   /// A try that ended and waits for its finish screen to settle the multiplier.
   std::optional<game::TryReport> pending_;

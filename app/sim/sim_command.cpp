@@ -1,10 +1,13 @@
 #include "app/sim/sim_command.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/command_session.h"
 #include "app/game_setup.h"
@@ -51,7 +54,7 @@ std::string SimCommand::TryLine(const game::TryReport& r) {
          r.sceneName + " " + (r.won ? "won" : "lost") + ", eaten " + std::to_string(r.eaten) + "/" +
          std::to_string(r.quota) + ", coins " + std::to_string(r.coins) + ", health " +
          std::to_string(r.healthLeft) + ", time " + FormatFixed(r.gameSeconds, 1) + " s, killer " + r.killer +
-         Multiplier(r) + ", upgrades" + UpgradeLevels(r);
+         Multiplier(r) + ", upgrades" + UpgradeLevels(r) + ", earned " + std::to_string(r.earned);
 }
 
 namespace {
@@ -113,6 +116,57 @@ std::string WhyItStopped(const SimCommand::Options& options, const Ending& endin
   return {};
 }
 
+// Processor time of the whole process: on a busy machine it leaves out the waits for a processor.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Where the time went, level by level: each frame counts for the scene it ends in, so a level's load,
+// play, finish and upgrade screens are all its own.
+class LevelClock {
+ public:
+  void Frame(const std::string& scene, double wallSeconds, double processorSeconds) {
+    Level& level = Find(scene);
+    ++level.frames;
+    level.wall += wallSeconds;
+    level.processor += processorSeconds;
+  }
+  void TryEnded(const std::string& scene) { ++Find(scene).tries; }
+  // "sim: level Park_01 1 tries, 25.3 game s in 0.081 wall s, 312 game s per wall s (0.060 processor s)";
+  // scenes without a try (the launch scene) are left out.
+  void Report(std::ostream& err) const {
+    for (const Level& level : levels_) {
+      if (level.tries == 0) continue;
+      double game = static_cast<double>(level.frames) * kFrameTime;
+      err << "sim: level " << level.scene << " " << level.tries << " tries, " << FormatFixed(game, 1)
+          << " game s in " << FormatFixed(level.wall, 3) << " wall s, "
+          << FormatFixed(level.wall > 0 ? game / level.wall : 0, 0) << " game s per wall s ("
+          << FormatFixed(level.processor, 3) << " processor s)\n";
+    }
+  }
+
+ private:
+  struct Level {
+    std::string scene;
+    int tries = 0;
+    int64_t frames = 0;
+    double wall = 0;
+    double processor = 0;
+  };
+  Level& Find(const std::string& scene) {
+    if (current_ < levels_.size() && levels_[current_].scene == scene) return levels_[current_];
+    auto found =
+        std::find_if(levels_.begin(), levels_.end(), [&](const Level& l) { return l.scene == scene; });
+    if (found == levels_.end()) found = levels_.insert(found, Level{scene});
+    current_ = static_cast<size_t>(found - levels_.begin());
+    return *found;
+  }
+  std::vector<Level> levels_;  // in the order first seen
+  size_t current_ = 0;
+};
+
 Ending Stall(engine::World& world, int tryNumber) {
   Ending ending;
   ending.end = End::Stalled;
@@ -133,7 +187,8 @@ Ending Stall(engine::World& world, int tryNumber) {
 }  // namespace
 
 int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err) {
-  std::shared_ptr<const game::GameContent> content = CommandSession::LoadContent(options.contentDir, err);
+  std::shared_ptr<const game::GameContent> content =
+      options.content ? options.content : CommandSession::LoadContent(options.contentDir, err);
   if (!content) return CommandSession::kBadContent;
   // The game's own lines go to the log file; the console keeps warnings and errors.
   engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
@@ -149,6 +204,7 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
 
   Tally tally;
   Ending ending;
+  LevelClock levelClock;
   int64_t frames = 0;
   auto wallStart = std::chrono::steady_clock::now();
   {
@@ -165,6 +221,7 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
     double tryGameStart = 0;
     player.onTryEnded = [&](const game::TryReport& report) {
       out << SimCommand::TryLine(report) << "\n";
+      if (options.onTryEnded) options.onTryEnded(report);
       auto now = std::chrono::steady_clock::now();
       double tryWall = std::chrono::duration<double>(now - tryWallStart).count();
       tryWallStart = now;
@@ -172,12 +229,15 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
       err << "sim: try " << report.tryNumber << " (" << report.sceneName << ") "
           << FormatFixed(report.gameSeconds, 1) << " game s in " << FormatFixed(tryWall, 3) << " wall s, "
           << FormatFixed(tryWall > 0 ? report.gameSeconds / tryWall : 0, 0) << " game s per wall s\n";
+      levelClock.TryEnded(report.sceneName);
       ++tally.tries;
       tally.won += report.won ? 1 : 0;
       tally.coins = report.coins;
       tally.lastLevel = report.displayLevel;
     };
     int framesAfterDone = 0;
+    auto frameStart = std::chrono::steady_clock::now();
+    double frameProcessorStart = ProcessorSeconds();
     while (true) {
       if (Played(options, tally)) {
         if (++framesAfterDone > kFramesAfterDone || time.Now() >= options.maxGameSeconds) break;
@@ -193,6 +253,13 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
       if (recorder) recorder->BeforeFrame(world);
       world.RunFrame();
       ++frames;
+      auto frameEnd = std::chrono::steady_clock::now();
+      double frameProcessorEnd = ProcessorSeconds();
+      levelClock.Frame(world.activeScene().name(),
+                       std::chrono::duration<double>(frameEnd - frameStart).count(),
+                       frameProcessorEnd - frameProcessorStart);
+      frameStart = frameEnd;
+      frameProcessorStart = frameProcessorEnd;
     }
     if (recorder && !recorder->Finish(world, err)) ending.end = End::RecordNotWritten;
   }
@@ -205,6 +272,7 @@ int SimCommand::Run(const Options& options, std::ostream& out, std::ostream& err
       << " lost, coins " << tally.coins << ", last level " << tally.lastLevel << ", next level "
       << session->prefs().GetInt("CurrentDisplayLevelNumber", 1);
   out << (why.empty() ? "" : "; stopped early: " + why) << "\n";
+  levelClock.Report(err);
   err << "sim: " << frames << " frames, " << FormatFixed(gameSeconds, 1) << " game s in "
       << FormatFixed(wall, 2) << " wall s (" << FormatFixed(wall > 0 ? gameSeconds / wall : 0, 1)
       << " game s per wall s)\n";

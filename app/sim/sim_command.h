@@ -14,12 +14,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "app/command_line.h"
 #include "game/autoplay/try_report.h"
 #include "game/autoplay/upgrade_shopper.h"
+
+namespace game {
+struct GameContent;
+}
 
 namespace app {
 
@@ -46,6 +52,10 @@ class SimCommand {
     std::filesystem::path record;
     /// Threads for the navigation crowd (0: the engine's default). Standard output is the same for any.
     int threads = 0;
+    /// Content loaded and checked already (null: read from contentDir), as a balance run's players share it.
+    std::shared_ptr<const game::GameContent> content;
+    /// Called with each try as its line is printed.
+    std::function<void(const game::TryReport&)> onTryEnded;
   };
 
   /// The status of a run that a bound stopped before its tries or levels were played.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
@@ -62,7 +63,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = ComponentCast<T>(component.get())) return match;
     }
     return nullptr;
   }
@@ -70,7 +71,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     }
     return found;
   }

@@ -204,7 +204,7 @@ std::vector<T*> World::FindObjectsOfType() const {
   for (const auto& object : objects_) {
     if (!object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     }
   }
   return found;

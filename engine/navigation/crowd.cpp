@@ -201,6 +201,7 @@ int Crowd::Add(Vec3 position, const CrowdAgentShape& shape) {
   int index = home.crowd->addAgent(&position.x, &params);
   if (index < 0) return -1;
   freeSlots_.pop_back();
+  ++used_;
   m.used = true;
   m.region = region;
   m.index = index;
@@ -216,6 +217,7 @@ void Crowd::Remove(int slot) {
   crowdOf(m).removeAgent(m.index);
   regions_[static_cast<size_t>(m.region)]->owners[static_cast<size_t>(m.index)] = -1;
   m = Member{};
+  --used_;
   freeSlots_.push_back(slot);
 }
 
@@ -267,53 +269,74 @@ void Crowd::Halt(int slot) {
 // Update -------------------------------------------------------------------------------------------------
 
 void Crowd::Update(float dt, WorkerPool* pool) {
-  double upkeepStart = ThreadMilliseconds();
+  double upkeepStart = ProcessorMilliseconds();
   handOvers_ = 0;
-  if (regions() > 1) {
-    sinceRecut_ += static_cast<double>(dt);
-    bool recut = recutDue_ || sinceRecut_ >= static_cast<double>(settings_.regionRecutInterval);
-    if (recut) Recut();
-    // Between re-cuts an agent changes region once it is clearly past the border, not at every step
-    // back and forth across it.
-    float slack = recut ? 0.0f : kHandOverSlack;
-    for (int slot = 0; slot < capacity_; ++slot) {
-      const Member& m = member(slot);
-      if (!m.used) continue;
-      const float* p = agentOf(slot).npos;
-      Vec2 at{p[0], p[2]};
-      // A region the last cut no longer uses hands all its agents over.
-      bool regionInUse = m.region < layout_.count();
-      if (!regionInUse || layout_.bounds(m.region).DistanceTo(at) > slack) HandOver(slot, layout_.Find(at));
-    }
-    ghosts_ = 0;
-    for (int slot = 0; slot < capacity_; ++slot) {
-      if (member(slot).used) UpdateGhosts(slot);
-    }
-    PassTopologyTurn();
-  }
-  lastUpkeepMilliseconds_ = ThreadMilliseconds() - upkeepStart;
+  if (regions() > 1) KeepRegions(dt, pool);
+  lastUpkeepMilliseconds_ = ProcessorMilliseconds() - upkeepStart;
   auto detour = std::chrono::steady_clock::now();
   regionMilliseconds_.assign(regions_.size(), 0.0);
   // Each region's own processor time, written by whichever thread runs it: unlike the clock on the
   // wall, it leaves out the time the thread waited for a processor.
   auto step = [this, dt](int region) {
-    double begin = ThreadMilliseconds();
+    double begin = ProcessorMilliseconds();
     regions_[static_cast<size_t>(region)]->crowd->update(dt, nullptr);
-    regionMilliseconds_[static_cast<size_t>(region)] = ThreadMilliseconds() - begin;
+    regionMilliseconds_[static_cast<size_t>(region)] = ProcessorMilliseconds() - begin;
   };
+  RunRegions(step, pool);
+  lastUpdateMilliseconds_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - detour).count();
+  double separationStart = ProcessorMilliseconds();
+  SeparateOverlaps();
+  lastSeparationMilliseconds_ = ProcessorMilliseconds() - separationStart;
+}
+
+double Crowd::ProcessorMilliseconds() const {
+  return measureProcessorTime_ ? ThreadMilliseconds() : 0.0;
+}
+
+void Crowd::RunRegions(const std::function<void(int)>& part, WorkerPool* pool) {
   // Regions the last cut does not use hold no agent and no ghost.
   int inUse = layout_.count();
   if (pool && inUse > 1) {
-    pool->Run(inUse, step);
+    pool->Run(inUse, part);
   } else {
     for (int region = 0; region < inUse; ++region)
-      step(region);
+      part(region);
   }
-  lastUpdateMilliseconds_ =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - detour).count();
-  double separationStart = ThreadMilliseconds();
-  SeparateOverlaps();
-  lastSeparationMilliseconds_ = ThreadMilliseconds() - separationStart;
+}
+
+void Crowd::KeepRegions(float dt, WorkerPool* pool) {
+  sinceRecut_ += static_cast<double>(dt);
+  bool recut = recutDue_ || sinceRecut_ >= static_cast<double>(settings_.regionRecutInterval);
+  int before = layout_.count();
+  if (recut) Recut();
+  // One region in use before and after: every agent is in it, no ghost is left and the topology turn
+  // stays with it, so there is nothing to keep.
+  if (before == 1 && layout_.count() == 1) return;
+  // Between re-cuts an agent changes region once it is clearly past the border, not at every step
+  // back and forth across it.
+  float slack = recut ? 0.0f : kHandOverSlack;
+  for (int slot = 0; slot < capacity_; ++slot) {
+    const Member& m = member(slot);
+    if (!m.used) continue;
+    const float* p = agentOf(slot).npos;
+    Vec2 at{p[0], p[2]};
+    // A region the last cut no longer uses hands all its agents over.
+    bool regionInUse = m.region < layout_.count();
+    if (!regionInUse || layout_.bounds(m.region).DistanceTo(at) > slack) HandOver(slot, layout_.Find(at));
+  }
+  // Each region mirrors its neighbours' border agents into its own crowd: the regions side by side, as
+  // each writes only its own crowd and its own entry of every member's ghosts. Regions no longer in use
+  // drop theirs here.
+  regionGhosts_.assign(regions_.size(), 0);
+  auto mirror = [this](int region) { UpdateGhosts(region); };
+  RunRegions(mirror, pool);
+  for (int region = layout_.count(); region < regions(); ++region)
+    UpdateGhosts(region);
+  ghosts_ = 0;
+  for (int count : regionGhosts_)
+    ghosts_ += count;
+  PassTopologyTurn();
 }
 
 void Crowd::SeparateOverlaps() {
@@ -407,17 +430,19 @@ bool Crowd::PushApart(const std::vector<std::pair<int, int>>& pairs) {
 }
 
 void Crowd::Recut() {
-  std::vector<Vec2> points;
+  sinceRecut_ = 0;
+  recutDue_ = false;
+  int wanted = std::clamp((used_ + settings_.agentsPerRegion - 1) / std::max(settings_.agentsPerRegion, 1), 1,
+                          regions());
+  // One region covers the whole ground wherever the agents stand.
+  if (wanted == 1 && layout_.count() == 1) return;
+  recutPoints_.clear();
   for (int slot = 0; slot < capacity_; ++slot) {
     if (!member(slot).used) continue;
     const float* p = agentOf(slot).npos;
-    points.push_back({p[0], p[2]});
+    recutPoints_.push_back({p[0], p[2]});
   }
-  int wanted = (static_cast<int>(points.size()) + settings_.agentsPerRegion - 1) /
-               std::max(settings_.agentsPerRegion, 1);
-  layout_ = RegionLayout(std::move(points), std::clamp(wanted, 1, regions()));
-  sinceRecut_ = 0;
-  recutDue_ = false;
+  layout_ = RegionLayout(recutPoints_, wanted);
 }
 
 void Crowd::HandOver(int slot, int region) {
@@ -442,32 +467,33 @@ void Crowd::HandOver(int slot, int region) {
   ++handOvers_;
 }
 
-void Crowd::UpdateGhosts(int slot) {
-  Member& m = member(slot);
-  const dtCrowdAgent& self = agentOf(slot);
-  Vec2 at{self.npos[0], self.npos[2]};
-  bool walking = self.state == DT_CROWDAGENT_STATE_WALKING;
-  for (int region = 0; region < regions(); ++region) {
-    if (region == m.region) continue;
-    bool near = walking && region < layout_.count() &&
-                layout_.bounds(region).DistanceTo(at) <= settings_.regionBorderMargin;
+void Crowd::UpdateGhosts(int region) {
+  bool inUse = region < layout_.count();
+  Region& here = *regions_[static_cast<size_t>(region)];
+  int& mirrored = regionGhosts_[static_cast<size_t>(region)];
+  for (int slot = 0; slot < capacity_; ++slot) {
+    Member& m = member(slot);
+    if (!m.used || m.region == region) continue;
+    const dtCrowdAgent& self = agentOf(slot);
+    bool near =
+        inUse && self.state == DT_CROWDAGENT_STATE_WALKING &&
+        layout_.bounds(region).DistanceTo({self.npos[0], self.npos[2]}) <= settings_.regionBorderMargin;
     if (!near) {
       DropGhost(m, region);
       continue;
     }
-    Region& other = *regions_[static_cast<size_t>(region)];
     int& index = m.ghosts[static_cast<size_t>(region)];
     if (index < 0) {
       dtCrowdAgentParams params;
       FillGhostParams(settings_, m.shape, params);
-      index = other.crowd->addAgent(self.npos, &params);
+      index = here.crowd->addAgent(self.npos, &params);
       if (index < 0) continue;
-      other.owners[static_cast<size_t>(index)] = slot;
+      here.owners[static_cast<size_t>(index)] = slot;
     }
     // It keeps going the way the agent goes, for the neighbours' avoidance to see.
-    other.crowd->requestMoveVelocity(index, self.dvel);
-    PlaceGhost(self, *other.crowd->getEditableAgent(index));
-    ++ghosts_;
+    here.crowd->requestMoveVelocity(index, self.dvel);
+    PlaceGhost(self, *here.crowd->getEditableAgent(index));
+    ++mirrored;
   }
 }
 

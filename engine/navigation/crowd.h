@@ -8,7 +8,10 @@
 // new search, and it times Detour's own update.
 //
 // Slots are this crowd's own handles: they stay the same while the agent moves between regions.
-// Everything but Update runs on the calling thread; Update returns when every region is done.
+// Everything but Update runs on the calling thread; Update returns when every region is done. In
+// Update, each region mirrors its ghosts and runs Detour on the pool; re-cuts, hand-overs and the
+// push-apart stay on the calling thread. While one region is in use (a small crowd) there is no
+// region upkeep at all.
 // Internal to the navigation subsystem.
 //
 // Path searches: each starts at the next update with a short search in the agent's region, as in a
@@ -19,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -89,6 +93,9 @@ class Crowd {
     keepFootprints_ = keep;
     footprints_.clear();
   }
+  /// Measure the processor times below (each reading is a system call; benchmarks switch it on). Off,
+  /// they read 0.
+  void SetMeasureProcessorTime(bool measure) { measureProcessorTime_ = measure; }
   /// Of the last update, in processor time of the thread that ran it: the slowest region's Detour
   /// update, and all regions' together.
   double slowestRegionMilliseconds() const;
@@ -150,9 +157,16 @@ class Crowd {
   static void FillGhostParams(const CrowdSettings& settings, const CrowdAgentShape& shape,
                               dtCrowdAgentParams& out);
 
+  /// Re-cuts when due, hands agents over and mirrors the border agents (the regions side by side).
+  void KeepRegions(float dt, WorkerPool* pool);
+  /// part(region) for every region the last cut uses, side by side on `pool` when there is one.
+  void RunRegions(const std::function<void(int)>& part, WorkerPool* pool);
+  /// The calling thread's processor time when measuring it, else 0.
+  double ProcessorMilliseconds() const;
   void Recut();
   void HandOver(int slot, int region);
-  void UpdateGhosts(int slot);
+  /// Adds, moves and drops the ghosts of the other regions' agents in `region`'s crowd.
+  void UpdateGhosts(int region);
   void DropGhost(Member& member, int region);
   void PassTopologyTurn();
   void SeparateOverlaps();
@@ -173,8 +187,12 @@ class Crowd {
   std::vector<bool> pinned_;
   std::vector<int> discSlots_;
   AgentOverlaps overlaps_;
+  std::vector<Vec2> recutPoints_;
+  std::vector<int> regionGhosts_;  // per region, its ghosts after the last update
+  int used_ = 0;                   // members in use
   int ghosts_ = 0;
   int handOvers_ = 0;
+  bool measureProcessorTime_ = false;
   bool keepFootprints_ = false;
   std::vector<AgentDisc> footprints_;
   std::vector<double> regionMilliseconds_;

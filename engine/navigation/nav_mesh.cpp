@@ -24,6 +24,8 @@
 namespace engine {
 namespace {
 
+// Meshes kept for scenes loaded again (a level played once more): about the levels of a game.
+constexpr size_t kKeptMeshes = 8;
 // A transform further than this from where the crowd left it was moved by someone else.
 constexpr float kMovedTolerance = 1e-3f;
 
@@ -79,7 +81,9 @@ void NavMesh::SetWorkerThreads(int threads) {
 
 int NavMesh::workerThreads() const {
   if (workerThreads_ > 0) return workerThreads_;
-  return std::clamp(crowdSettings_.regions, 1, UsableProcessors());
+  // Asked once: the answer is a system call, and the frame asks every time.
+  if (usableProcessors_ == 0) usableProcessors_ = UsableProcessors();
+  return std::clamp(crowdSettings_.regions, 1, usableProcessors_);
 }
 
 WorkerPool* NavMesh::Pool() {
@@ -103,12 +107,30 @@ bool NavMesh::Build(const NavMeshBuildInput& input) {
   auto start = std::chrono::steady_clock::now();
   DropCrowd();
   data_.reset();
-  data_ = NavMeshBuilder(buildSettings_).Build(input);
+  data_ = BuiltMesh(input);
   stats_.buildMilliseconds = MillisecondsSince(start);
   stats_.polygons = data_ ? data_->polygons() : 0;
   if (!data_) return false;
   MakeCrowd(std::max(crowdSettings_.initialCapacity, static_cast<int>(agents_.size())));
   return crowd_ != nullptr;
+}
+
+std::shared_ptr<NavMeshData> NavMesh::BuiltMesh(const NavMeshBuildInput& input) {
+  // The build's inputs as bytes: the same bytes build the same mesh.
+  std::string key(reinterpret_cast<const char*>(&buildSettings_), sizeof buildSettings_);
+  for (const std::vector<NavMeshBox>* boxes : {&input.surfaces, &input.obstacles}) {
+    key += std::to_string(boxes->size()) + ";";
+    key.append(reinterpret_cast<const char*>(boxes->data()), boxes->size() * sizeof(NavMeshBox));
+  }
+  for (const auto& [built, mesh] : builtMeshes_) {
+    if (built == key) return mesh;
+  }
+  std::shared_ptr<NavMeshData> mesh = NavMeshBuilder(buildSettings_).Build(input);
+  // Only meshes that exist: a failed build says why again next time.
+  if (!mesh) return nullptr;
+  if (builtMeshes_.size() >= kKeptMeshes) builtMeshes_.erase(builtMeshes_.begin());
+  builtMeshes_.emplace_back(std::move(key), mesh);
+  return mesh;
 }
 
 void NavMesh::Clear() {
@@ -119,6 +141,11 @@ void NavMesh::Clear() {
 
 NavMeshHit NavMesh::SamplePosition(Vec3 point, float maxDistance) const {
   return data_ ? data_->SamplePosition(point, maxDistance) : NavMeshHit{};
+}
+
+void NavMesh::SetMeasureProcessorTime(bool measure) {
+  measureProcessorTime_ = measure;
+  if (crowd_) crowd_->SetMeasureProcessorTime(measure);
 }
 
 void NavMesh::SetKeepStepFootprints(bool keep) {
@@ -261,6 +288,7 @@ void NavMesh::MakeCrowd(int capacity) {
     return;
   }
   crowd_->SetKeepFootprints(keepStepFootprints_);
+  crowd_->SetMeasureProcessorTime(measureProcessorTime_);
   for (NavMeshAgent* agent : agents_)
     Place(*agent, agent->transform().position());
 }

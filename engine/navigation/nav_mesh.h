@@ -27,6 +27,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world_system.h"
@@ -62,7 +64,9 @@ class NavMesh final : public WorldSystem {
   int workerThreads() const;
 
   /// Builds from the enabled NavMeshSurface and NavMeshObstacle components of active objects. Returns
-  /// whether a mesh exists afterwards; without one, agents wait (isOnNavMesh() false).
+  /// whether a mesh exists afterwards; without one, agents wait (isOnNavMesh() false). The last few
+  /// meshes are kept: the same boxes and build settings again (a scene loaded once more) take the mesh
+  /// built before.
   bool Build();
   bool Build(const NavMeshBuildInput& input);
   /// Removes the mesh; agents stay registered and rejoin the next mesh.
@@ -81,6 +85,9 @@ class NavMesh final : public WorldSystem {
   /// Keep, in each frame's navigation step, the agents' footprints as the crowd leaves them, for
   /// StepOverlappingPairs. A copy per frame; for benchmarks.
   void SetKeepStepFootprints(bool keep);
+  /// Measure the processor times of stats() (region upkeep, separation, the regions' own updates); each
+  /// reading is a system call, so they read 0 unless a benchmark asks for them.
+  void SetMeasureProcessorTime(bool measure);
   /// OverlappingPairs as the last navigation step left the agents (agents that joined or were moved
   /// later in the frame not yet pushed apart); -1 without SetKeepStepFootprints(true).
   int StepOverlappingPairs(float slack = 0.1f) const;
@@ -99,6 +106,8 @@ class NavMesh final : public WorldSystem {
   bool Place(NavMeshAgent& agent, Vec3 position);
   Crowd* crowd() const { return crowd_.get(); }
 
+  /// The mesh of `input` with the current build settings: one kept from before, or a new one.
+  std::shared_ptr<NavMeshData> BuiltMesh(const NavMeshBuildInput& input);
   void MakeCrowd(int capacity);
   WorkerPool* Pool();
   void DropCrowd();
@@ -109,9 +118,12 @@ class NavMesh final : public WorldSystem {
   CrowdSettings crowdSettings_;
   int workerThreads_ = 0;
   bool keepStepFootprints_ = false;
+  bool measureProcessorTime_ = false;
+  mutable int usableProcessors_ = 0;  // 0: not asked yet
   std::unique_ptr<WorkerPool> pool_;
   // The crowd refers to the mesh data: declared after it, so it goes first.
-  std::unique_ptr<NavMeshData> data_;
+  std::shared_ptr<NavMeshData> data_;
+  std::vector<std::pair<std::string, std::shared_ptr<NavMeshData>>> builtMeshes_;  // oldest first
   std::unique_ptr<Crowd> crowd_;
   std::vector<NavMeshAgent*> agents_;  // enabled agents, in or out of the crowd
   NavigationStats stats_;

@@ -38,21 +38,22 @@ struct NavigationStats {
   int polygons = 0;              ///< Of the current mesh; 0 without one.
   /// Time spent inside Detour's own crowd update on the last frame that moved agents.
   double crowdUpdateMilliseconds = 0;
-  /// Of the step, processor time spent keeping the crowd's regions (re-cuts, hand-overs, ghosts), and
-  /// pushing apart agents that stand inside each other after the crowd update.
+  /// Of the step, processor time (with NavMesh::SetMeasureProcessorTime) spent keeping the crowd's regions
+  /// (re-cuts, hand-overs, ghosts), and pushing apart agents that stand inside each other after the crowd
+  /// update.
   double regionUpkeepMilliseconds = 0;
   double separationMilliseconds = 0;
   /// The whole navigation step of that frame: syncing agents, the crowd update and the write-back.
   double stepMilliseconds = 0;
-  int ghosts = 0;  ///< Border agents mirrored into neighbouring regions, last frame.
-  int64_t totalHandOvers = 0;
-  /// Processor time of the regions' own updates (time a thread waited for a processor left out): the
-  /// slowest region's, and all regions' together (their ratio over the region count tells how evenly
-  /// the regions share the work).
+  int ghosts = 0;              ///< Border agents mirrored into neighbouring regions, last frame.
+  int64_t totalHandOvers = 0;  ///< Agents moved from one region's crowd to another's since the start.
+  /// Processor time (as above) of the regions' own updates (time a thread waited for a processor left out):
+  /// the slowest region's, and all regions' together (their ratio over the region count tells how evenly the
+  /// regions share the work).
   double slowestRegionMilliseconds = 0;
-  double regionMillisecondsSum = 0;  ///< Agents moved from one region's crowd to another's since the start.
-  int agents = 0;                    ///< Enabled agents.
-  int agentsInCrowd = 0;             ///< Of those, the ones placed on the mesh.
+  double regionMillisecondsSum = 0;
+  int agents = 0;         ///< Enabled agents.
+  int agentsInCrowd = 0;  ///< Of those, the ones placed on the mesh.
   // How the last frame's destinations were handled, and the totals since the world started.
   int searches = 0;     ///< New path searches.
   int adjustments = 0;  ///< Paths whose end slid to a nearby new destination.

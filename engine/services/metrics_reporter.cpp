@@ -58,7 +58,10 @@ void MetricsReporter::ReportEvent(std::string_view name, MetricsParameters param
   }
   MetricsRecord& record = records_.emplace_back(
       MetricsRecord{RecordTime::Now(world_), std::string(name), MergeRepeats(std::move(parameters))});
-  Json line{{"frame", record.time.frame}, {"time", record.time.realTime}, {"event", record.event}};
+  Json line{{"frame", record.time.frame},
+            {"time", record.time.realTime},
+            {"game_time", record.time.gameTime},
+            {"event", record.event}};
   Json params = Json::object();
   for (const MetricsParameter& parameter : record.parameters)
     params[parameter.name] = ToJson(parameter.value);

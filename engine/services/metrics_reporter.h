@@ -1,6 +1,7 @@
 // The play-analytics service the game reports its own events to: an event name with a parameter map.
 // Every report is kept in memory (records()) and written as one JSON line to <data-dir>/metrics.jsonl:
-//   {"frame":120,"time":2.0,"event":"level_start","params":{"level_number":3,"level_id":"Level3"}}
+//   {"frame":120,"time":2.0,"game_time":2.0,"event":"level_start","params":{"level_number":3,...}}
+// ("time" is real seconds since the world started, "game_time" the frame's scaled game time).
 //
 // Parameters keep the order they were given in; a name given twice keeps its first place and its last
 // value. A null value (std::monostate) is written as JSON null, a counts map as a nested object.

@@ -5,7 +5,7 @@
 namespace engine {
 
 RecordTime RecordTime::Now(const World& world) {
-  return RecordTime{world.time().frameCount(), world.time().realtimeSinceStartup()};
+  return RecordTime{world.time().frameCount(), world.time().realtimeSinceStartup(), world.time().time()};
 }
 
 }  // namespace engine

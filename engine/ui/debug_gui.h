@@ -6,11 +6,15 @@
 //     if (DebugGui::Button({10, 10, 200, 100}, "Clear Progress", style)) world().prefs().DeleteAll();
 //   }
 //
+// A text field shows `text` and returns it with this pass's typing applied while it has the focus:
+//   code = DebugGui::TextField({10, 120, 300, 60}, code);
+//
 // Rectangles are screen pixels with the origin at the TOP-left (see GuiRect). The widgets are recorded by
 // the current world's DebugGuiSystem; calls outside the OnGUI pass are recorded into a list that the next
 // pass throws away.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/ui/gui_rect.h"
@@ -22,6 +26,10 @@ class DebugGui {
  public:
   static bool Button(const GuiRect& rect, std::string_view label, const GuiStyle& style = GuiStyle::Button());
   static void Label(const GuiRect& rect, std::string_view text, const GuiStyle& style = GuiStyle::Label());
+  /// A backdrop under the widgets drawn after it; presses on it go no further.
+  static void Box(const GuiRect& rect, const GuiStyle& style = GuiStyle::Label());
+  static std::string TextField(const GuiRect& rect, std::string_view text,
+                               const GuiStyle& style = GuiStyle::TextField());
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 
 void DebugGuiSystem::BeforeGui() {
   building_.clear();
+  fieldsDrawn_ = 0;
+  focusedDrawn_ = false;
   honouring_ = std::move(queued_);
   queued_.clear();
 }
@@ -20,6 +22,11 @@ void DebugGuiSystem::AfterGui() {
     Log::Warning("gui: no button labelled '" + press.label + "' took the press in this GUI pass");
   }
   honouring_.clear();
+  // A closed window's field cannot keep the keys.
+  if (!focusedDrawn_) {
+    focusedField_.reset();
+    edits_.clear();
+  }
 }
 
 bool DebugGuiSystem::Button(const GuiRect& rect, std::string_view label, const GuiStyle& style) {
@@ -41,6 +48,43 @@ void DebugGuiSystem::Label(const GuiRect& rect, std::string_view text, const Gui
   building_.push_back(GuiWidget{GuiWidgetKind::Label, rect, std::string(text), style, false});
 }
 
+void DebugGuiSystem::Box(const GuiRect& rect, const GuiStyle& style) {
+  building_.push_back(GuiWidget{GuiWidgetKind::Box, rect, std::string(), style, false});
+}
+
+std::string DebugGuiSystem::TextField(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
+  const int index = fieldsDrawn_++;
+  std::string edited(text);
+  const bool focused = focusedField_ == index;
+  if (focused) {
+    focusedDrawn_ = true;
+    for (const std::string& edit : edits_) {
+      if (!edit.empty()) {
+        edited += edit;
+        continue;
+      }
+      // Back over one whole UTF-8 character: continuation bytes are 10xxxxxx.
+      while (!edited.empty() && (static_cast<unsigned char>(edited.back()) & 0xC0) == 0x80)
+        edited.pop_back();
+      if (!edited.empty()) edited.pop_back();
+    }
+    edits_.clear();
+  }
+  GuiWidget widget{GuiWidgetKind::TextField, rect, edited, style, false};
+  widget.focused = focused;
+  building_.push_back(std::move(widget));
+  return edited;
+}
+
+void DebugGuiSystem::TypeText(std::string_view typed) {
+  if (!focusedField_ || typed.empty()) return;
+  edits_.emplace_back(typed);
+}
+
+void DebugGuiSystem::Backspace() {
+  if (focusedField_) edits_.emplace_back();
+}
+
 std::vector<const GuiWidget*> DebugGuiSystem::Find(std::string_view text) const {
   std::vector<const GuiWidget*> found;
   for (const GuiWidget& widget : published_) {
@@ -55,7 +99,21 @@ void DebugGuiSystem::PressButton(std::string_view label, int occurrence) {
 
 bool DebugGuiSystem::PressAt(Vec2 guiPoint) {
   for (auto it = published_.rbegin(); it != published_.rend(); ++it) {
-    if (it->kind != GuiWidgetKind::Button || !it->rect.Contains(guiPoint)) continue;
+    if (it->kind == GuiWidgetKind::TextField && it->rect.Contains(guiPoint)) {
+      focusedField_ =
+          static_cast<int>(std::count_if(published_.begin(), it.base() - 1, [](const GuiWidget& w) {
+            return w.kind == GuiWidgetKind::TextField;
+          }));
+      edits_.clear();
+      return true;
+    }
+    if (!it->rect.Contains(guiPoint)) continue;
+    if (it->kind == GuiWidgetKind::Box) {
+      focusedField_.reset();
+      return true;
+    }
+    if (it->kind != GuiWidgetKind::Button) continue;
+    focusedField_.reset();
     int occurrence =
         static_cast<int>(std::count_if(published_.begin(), it.base() - 1, [&](const GuiWidget& w) {
           return w.kind == GuiWidgetKind::Button && w.text == it->text;
@@ -63,6 +121,7 @@ bool DebugGuiSystem::PressAt(Vec2 guiPoint) {
     PressButton(it->text, occurrence);
     return true;
   }
+  focusedField_.reset();
   return false;
 }
 

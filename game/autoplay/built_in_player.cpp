@@ -34,7 +34,7 @@ void BuiltInPlayer::Tick(engine::World& world) {
     case Phase::Waiting:
       if (hub_->IsGameLaunched) {
         phase_ = Phase::Playing;
-        tryStartGameTime_ = world.time().time();
+        tryStart_ = TryReportReader::Begin(world);
       } else if (!shopper_.Tick(world)) {
         PressStart(world);
       }
@@ -235,12 +235,12 @@ void BuiltInPlayer::EndTry(engine::World& world, bool won) {
   won_ = won;
   endedAtRealTime_ = world.time().unscaledTime();
   ++triesEnded_;
-  pending_ = TryReportReader::Read(world, hub_.get(), health_.get(), won, tryStartGameTime_, triesEnded_);
+  pending_ = TryReportReader::Read(world, hub_.get(), health_.get(), won, tryStart_, triesEnded_);
 }
 
 void BuiltInPlayer::FinishTry(engine::World& world, int multiplier) {
   if (!pending_) return;
-  TryReportReader::AddFinish(world, multiplier, *pending_);
+  TryReportReader::AddFinish(world, multiplier, tryStart_, *pending_);
   ReportPending();
 }
 

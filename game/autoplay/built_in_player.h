@@ -26,6 +26,7 @@
 #include "game/autoplay/advert_answerer.h"
 #include "game/autoplay/finish_offer_answerer.h"
 #include "game/autoplay/try_report.h"
+#include "game/autoplay/try_report_reader.h"
 #include "game/autoplay/upgrade_shopper.h"
 
 namespace engine {
@@ -129,7 +130,7 @@ class BuiltInPlayer {
   double nextScan_ = 0;
   double nextTap_ = 0;
   double nextStartPress_ = 0;
-  double tryStartGameTime_ = 0;
+  TryReportReader::Start tryStart_;
   double standingSince_ = -1;  // game time the creature stopped by its target; -1 while it moves
   bool backingOff_ = false;
   double endedAtRealTime_ = 0;

@@ -27,6 +27,9 @@ struct TryReport {
   int multiplier = 0;
   /// Coins the multiplier paid on top of the try's own (0 when the video was declined or did not pay).
   int extraCoins = 0;
+  /// Coins the try earned: all the wallet took in from the start of the try to its report, the
+  /// multiplier's extra included, whatever was spent meanwhile (`coins` is the balance, net of spending).
+  int earned = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/autoplay/try_report_reader.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/world.h"
 #include "game/creature/health.h"
@@ -10,9 +11,25 @@
 #include "game/framework/observer.h"
 
 namespace game {
+namespace {
+
+int64_t CoinsEarned(engine::World& world) {
+  auto* wallet = world.FindObjectOfType<Templates::PlayerWallet>();
+  return wallet ? wallet->GetCurrencyEarned("Coin") : 0;
+}
+
+int ClampToInt(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TryReportReader::Start TryReportReader::Begin(engine::World& world) {
+  return {world.time().time(), CoinsEarned(world)};
+}
 
 TryReport TryReportReader::Read(engine::World& world, const Observer* hub, const Health* health, bool won,
-                                double tryStart, int tryNumber) {
+                                const Start& start, int tryNumber) {
   TryReport report;
   report.tryNumber = tryNumber;
   if (auto* levels = world.FindObjectOfType<LevelManager>())
@@ -25,7 +42,8 @@ TryReport TryReportReader::Read(engine::World& world, const Observer* hub, const
     report.coins = wallet->GetCurrencyCurrentValue("Coin");
   }
   report.healthLeft = health ? std::max(0, health->CurrentHealth()) : 0;
-  report.gameSeconds = world.time().time() - tryStart;
+  report.earned = ClampToInt(CoinsEarned(world) - start.coinsEarned);
+  report.gameSeconds = world.time().time() - start.gameTime;
   report.killer = hub ? hub->EnemyKiller : "none";
   if (auto* constants = world.FindObjectOfType<GameConstants>()) {
     for (size_t i = 0; i < report.upgrades.size(); ++i)
@@ -34,8 +52,9 @@ TryReport TryReportReader::Read(engine::World& world, const Observer* hub, const
   return report;
 }
 
-void TryReportReader::AddFinish(engine::World& world, int multiplier, TryReport& report) {
+void TryReportReader::AddFinish(engine::World& world, int multiplier, const Start& start, TryReport& report) {
   report.multiplier = multiplier;
+  report.earned = ClampToInt(CoinsEarned(world) - start.coinsEarned);
   if (auto* wallet = world.FindObjectOfType<Templates::PlayerWallet>()) {
     const int coins = wallet->GetCurrencyCurrentValue("Coin");
     report.extraCoins = coins - report.coins;

@@ -4,6 +4,8 @@
 #include "engine/ui/graphic.h"
 #include "game/creature/vibration_manager.h"
 #include "game/framework/player_prefs_property.h"
+#include "game/publisher_sdk/qv_manager.h"
+#include "game/publisher_sdk/setting_manager.h"
 
 namespace game {
 
@@ -49,6 +51,11 @@ void Settings::AfterSwitch() {
 void Settings::UpdateButtons() {
   Recolor(soundButton, IsSoundsEnabled() ? onColor : offColor);
   Recolor(hapticButton, IsHapticEnabled() ? onColor : offColor);
+}
+
+void Settings::OpenSettings() {
+  auto* root = Quorvel::Tessel::QVManager::Find();
+  if (root && root->settingManager) root->settingManager->Show();
 }
 
 void Settings::Recolor(const engine::Ref<engine::Button>& button, engine::Color color) {

@@ -1,6 +1,6 @@
 // Settings: the player's two persisted switches, sound and haptics, and the settings panel's two buttons
-// that flip them and show their state in colour. A switch is on exactly when its stored value is 1
-// (absent counts as 1).
+// that flip them and show their state in colour; OpenSettings opens the publisher SDK's settings screen. A
+// switch is on exactly when its stored value is 1 (absent counts as 1).
 //
 //   if (Settings::IsSoundsEnabled()) source.Play();
 #pragma once
@@ -33,6 +33,8 @@ class Settings : public engine::Component {
   void SwitchHaptic(bool value);
   /// Each button's image: onColor while its switch is on, else offColor.
   void UpdateButtons();
+  /// Shows the SDK's settings screen; nothing without the SDK.
+  void OpenSettings();
 
  protected:
   void Awake() override;

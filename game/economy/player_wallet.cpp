@@ -60,6 +60,11 @@ Currency& PlayerWallet::GetCurrency(const std::string& type) {
   return Currencies().find(type)->second;
 }
 
+int64_t PlayerWallet::GetCurrencyEarned(std::string_view type) const {
+  auto earned = _earned.find(type);
+  return earned == _earned.end() ? 0 : earned->second;
+}
+
 bool PlayerWallet::HasCurrency(const std::string& type, int amount) {
   if (IsVideoCurrencyRequested(type)) return true;
   return GetCurrencyCurrentValue(type) >= amount;
@@ -77,7 +82,9 @@ void PlayerWallet::ChangeCurrency(const std::string& type, int value) {
                              " currency. Check currency with HasCurrency(type, amount).");
   }
   Currency& currency = GetCurrency(type);
-  currency.Current.SetValue(Saturate(int64_t{currency.Current.Value()} + value));
+  const int before = currency.Current.Value();
+  currency.Current.SetValue(Saturate(int64_t{before} + value));
+  if (currency.Current.Value() > before) _earned[type] += currency.Current.Value() - before;
   if (!OnCurrencyChanged.empty()) OnCurrencyChanged.Raise();
 }
 

@@ -9,9 +9,11 @@
 // is held (callers test with HasCurrency first). Amounts saturate at the limits of a 32-bit int.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/events/event.h"
 #include "game/economy/currency.h"
@@ -40,6 +42,9 @@ class PlayerWallet : public Singleton<PlayerWallet> {
 
   int GetCurrencyCurrentValue(const std::string& type) { return GetCurrency(type).Current.Value(); }
   Currency& GetCurrency(const std::string& type);
+  /// What `type` went up by since this wallet was made, whatever was spent meanwhile (not stored: a try's
+  /// earnings are the difference between two readings in its scene).
+  int64_t GetCurrencyEarned(std::string_view type) const;
   /// "Video" always counts as affordable; otherwise the amount held is at least `amount`.
   bool HasCurrency(const std::string& type, int amount);
   static bool IsVideoCurrencyRequested(const std::string& type) { return type == "Video"; }
@@ -51,6 +56,7 @@ class PlayerWallet : public Singleton<PlayerWallet> {
 
  private:
   std::optional<std::map<std::string, Currency, std::less<>>> _currencies;
+  std::map<std::string, int64_t, std::less<>> _earned;
 };
 
 }  // namespace game::Templates

@@ -29,10 +29,44 @@ struct Language {
 
 struct LanguageTable {
   static constexpr std::string_view kDefaultCode = "EN";
-  /// The texts the SDK's screens show; every language has exactly these.
-  static constexpr std::array<std::string_view, 10> kTextKeys{
-      "consent_title", "consent_body", "consent_accept",  "consent_decline",  "consent_privacy",
-      "ad_close",      "ad_close_in",  "ad_reward_ready", "ad_watch_to_earn", "ad_label"};
+  /// The texts the SDK's screens and the game's own show; every language has exactly these.
+  static constexpr auto kTextKeys = std::to_array<std::string_view>({
+      "consent_title",
+      "consent_body",
+      "consent_accept",
+      "consent_decline",
+      "consent_privacy",
+      "ad_close",
+      "ad_close_in",
+      "ad_reward_ready",
+      "ad_watch_to_earn",
+      "ad_label",
+      // The game's own screens; "{0}" marks where a number goes.
+      "hud_enemies_left",
+      "hud_tap_to_start",
+      "hud_tap_tap",
+      "hud_level",
+      "finish_win",
+      "finish_lose",
+      "finish_people_eaten",
+      "finish_get_reward",
+      "finish_no_thanks",
+      "upgrade_free_ad",
+      "upgrade_level",
+      "upgrade_max",
+      "upgrade_HP",
+      "upgrade_EatTime",
+      "upgrade_Count",
+      "upgrade_Size",
+      "skins_title",
+      "skins_open",
+      "skins_owned",
+      "skins_worn",
+      "settings_open",
+      "settings_title",
+      "settings_language",
+      "settings_privacy",
+  });
 
   /// In the authored order.
   std::vector<Language> languages;

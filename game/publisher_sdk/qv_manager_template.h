@@ -1,7 +1,8 @@
 // QVManagerTemplate: the SDK root as it is authored: the "QVManager" object with the SDK's services as
 // its components (data store first, so every later one can read it when it wakes), and the SDK's own
 // canvas above every scene's UI: the waiting overlay of a delayed interstitial, the banner's backdrop
-// strip at the bottom and the consent screen.
+// strip at the bottom and the consent screen; above it the settings screen on a canvas of its own, and the
+// testers' debug window (drawn by the debug GUI).
 #pragma once
 
 #include "engine/core/template.h"

@@ -14,7 +14,10 @@
 #include "game/ads/interstitial_timer.h"
 #include "game/ads/quorvel_ads.h"
 #include "game/ads/quorvel_ads_helper.h"
+#include "game/analytics/ab_test_branch_view.h"
 #include "game/analytics/analytics_event_sender.h"
+#include "game/analytics/analytics_manager.h"
+#include "game/analytics/app_metrica_event_sender.h"
 #include "game/analytics/sdk_init.h"
 
 namespace game {
@@ -59,6 +62,21 @@ void BuildCountdown(engine::World& world, engine::Transform& canvas, Interstitia
   timer._timerText = text;
 }
 
+// The player's A/B branch in small grey letters at the bottom left, for testers reading a screenshot.
+void BuildBranchLabel(engine::World& world, engine::Transform& canvas) {
+  GameObject& label = world.CreateObject("ABTestBranch", &canvas);
+  auto& rect = label.AddComponent<RectTransform>();
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetPivot({0, 0});
+  rect.SetSizeDelta({400, 40});
+  rect.SetAnchoredPosition({16, 160});
+  auto& text = label.AddComponent<engine::Text>();
+  text.SetFontSize(26);
+  text.SetAlignment(engine::TextAnchor::LowerLeft);
+  text.SetColor({1, 1, 1, 0.45f});
+  label.AddComponent<ABTestBranchView>().branchText = text;
+}
+
 }  // namespace
 
 void AdServices::Build(engine::World& world, engine::Transform& services, engine::Transform& hudCanvas,
@@ -75,6 +93,9 @@ void AdServices::Build(engine::World& world, engine::Transform& services, engine
   facade.minLevelToShowInter = kMinLevelToShowInter;
   facade.SetImpl(std::make_unique<Templates::Ads::QuorvelAds>(facade));
   object.AddComponent<AnalyticsEventSender>();
+  object.AddComponent<AnalyticsManager>();
+  object.AddComponent<AppMetricaEventSender>();
+  BuildBranchLabel(world, hudCanvas);
 
   auto& idle = world.CreateObject("IdleCheck").AddComponent<IdleCheck>();
   idle.joystick = joystick;

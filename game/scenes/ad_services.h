@@ -1,6 +1,7 @@
 // AdServices: the advert and publisher-report services of a level scene: QuorvelAdsHelper, AdInvoker, the
 // interstitial countdown on the HUD, IdleCheck on the joystick, the game's ads facade over the publisher
-// SDK (QuorvelAds), AnalyticsEventSender and SDKInit. The values are the level scenes' authored ones.
+// SDK (QuorvelAds), AnalyticsEventSender, SDKInit, the play analytics (AnalyticsManager,
+// AppMetricaEventSender) and the A/B branch label. The values are the level scenes' authored ones.
 #pragma once
 
 namespace engine {

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/economy/currency_viewer.h"
 #include "game/framework/start_on_click.h"
+#include "game/publisher_sdk/localized_text.h"
 #include "game/scenes/level_end_builder.h"
 #include "game/scenes/ui_parts.h"
 #include "game/ui/hud/enemies_left_view.h"
@@ -73,7 +74,8 @@ void BuildStartButton(engine::World& world, engine::Transform& canvas, Hud& hud)
   auto& button = rect.gameObject().AddComponent<engine::Button>();
   auto& start = rect.gameObject().AddComponent<StartOnClick>();
   button.onClick.AddListener(start, [&start] { start.StartGame(); });
-  Label(world, rect.transform(), "TAP TO START", 66, TextAnchor::MiddleCenter);
+  Quorvel::Tessel::LocalizedText::Bind(
+      Label(world, rect.transform(), "TAP TO START", 66, TextAnchor::MiddleCenter), "hud_tap_to_start");
   hud.startButton = rect.gameObject();
 }
 
@@ -86,7 +88,9 @@ void BuildTapMiniGame(engine::World& world, engine::Transform& canvas, Hud& hud)
   Panel(buttonObject, {0.05f, 0.05f, 0.2f, 0.35f});
   game.button = buttonObject.AddComponent<engine::Button>();
   auto& hint = Element(world, "TapHint", overlay.transform(), {0.5f, 0.62f}, {700, 140}, {0, 0});
-  Label(world, hint.transform(), "TAP TAP TAP!", 90, TextAnchor::MiddleCenter, {1, 0.9f, 0.3f, 1});
+  Quorvel::Tessel::LocalizedText::Bind(
+      Label(world, hint.transform(), "TAP TAP TAP!", 90, TextAnchor::MiddleCenter, {1, 0.9f, 0.3f, 1}),
+      "hud_tap_tap");
   auto& finger = Element(world, "Finger", overlay.transform(), {0.5f, 0.4f}, {150, 150}, {0, 0});
   Panel(finger.gameObject(), {1, 1, 1, 0.9f}, "finger").SetRaycastTarget(false);
   game.fingerTransform = finger.transform();

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/publisher_sdk/localized_text.h"
 #include "game/scenes/ui_parts.h"
 #include "game/ui/hud/level_progression_bar.h"
 #include "game/ui/level_end/count_up_text.h"
@@ -41,10 +42,11 @@ const Color kGold{1, 0.82f, 0.2f, 1};
 const Color kCard{0.1f, 0.1f, 0.16f, 0.96f};
 
 GameObject& Banner(engine::World& world, Transform& panel, const std::string& name, const std::string& text,
-                   Color color) {
+                   const char* key, Color color) {
   auto& rect = UiParts::Centred(world, name, panel, {0.5f, 0.85f}, {920, 200});
   UiParts::Decoration(rect.gameObject(), color, "rounded");
-  UiParts::Label(world, rect.transform(), text, 80, TextAnchor::MiddleCenter);
+  Quorvel::Tessel::LocalizedText::Bind(
+      UiParts::Label(world, rect.transform(), text, 80, TextAnchor::MiddleCenter), key);
   return rect.gameObject();
 }
 
@@ -184,12 +186,13 @@ MultiplierIndicator_Slider& BuildGauge(engine::World& world, Transform& card,
 }
 
 engine::Button& TextButton(engine::World& world, Transform& parent, const std::string& name, Vec2 anchor,
-                           Vec2 size, const std::string& text, int fontSize, Color color,
+                           Vec2 size, const std::string& text, const char* key, int fontSize, Color color,
                            const std::string& sprite) {
   auto& rect = UiParts::Centred(world, name, parent, anchor, size);
   UiParts::Panel(rect.gameObject(), color, sprite);
   auto& button = rect.gameObject().AddComponent<engine::Button>();
-  UiParts::Label(world, rect.transform(), text, fontSize, TextAnchor::MiddleCenter);
+  Quorvel::Tessel::LocalizedText::Bind(
+      UiParts::Label(world, rect.transform(), text, fontSize, TextAnchor::MiddleCenter), key);
   return button;
 }
 
@@ -209,14 +212,15 @@ RewardMultiplierPanel& BuildMultiplier(engine::World& world, Transform& panel, L
   offer.coinsText = UiParts::Label(world, coins.transform(), "+0", 84, TextAnchor::MiddleCenter, kGold);
   offer.coinsMoveFrom = coins.transform();
 
-  engine::Button& reward = TextButton(world, card.transform(), "GetRewardButton", {0.5f, 0.12f}, {620, 130},
-                                      "GET REWARD", 62, {0.3f, 0.75f, 0.35f, 1}, "rounded");
+  engine::Button& reward =
+      TextButton(world, card.transform(), "GetRewardButton", {0.5f, 0.12f}, {620, 130}, "GET REWARD",
+                 "finish_get_reward", 62, {0.3f, 0.75f, 0.35f, 1}, "rounded");
   offer.getRewardButton = reward;
   offer.getRewardButtonCanvas = reward.gameObject().AddComponent<engine::CanvasGroup>();
   screen.rewardButton = reward;
 
   engine::Button& decline = TextButton(world, panel, "NoThanksButton", {0.5f, 0.107f}, {420, 90},
-                                       "No, thanks", 46, {1, 1, 1, 0.12f}, "rounded");
+                                       "No, thanks", "finish_no_thanks", 46, {1, 1, 1, 0.12f}, "rounded");
   offer.noThanksButton = decline;
   screen.noThanksButton = decline;
   return offer;
@@ -233,9 +237,9 @@ LevelEndScreen LevelEndBuilder::Build(engine::World& world, engine::Transform& c
   auto& finish = panel.AddComponent<FinishPanel>();
   panel.AddComponent<FinishStarsOnShow>().panel = finish;
   finish.winBanner =
-      Banner(world, panel.transform(), "WinBanner", "LEVEL COMPLETE", {0.98f, 0.62f, 0.12f, 1});
+      Banner(world, panel.transform(), "WinBanner", "LEVEL COMPLETE", "finish_win", {0.98f, 0.62f, 0.12f, 1});
   finish.loseBanner =
-      Banner(world, panel.transform(), "LoseBanner", "LEVEL FAILED", {0.86f, 0.24f, 0.22f, 1});
+      Banner(world, panel.transform(), "LoseBanner", "LEVEL FAILED", "finish_lose", {0.86f, 0.24f, 0.22f, 1});
   BuildStars(world, panel.transform(), finish);
   BuildCounts(world, panel.transform(), finish);
   finish.rewardMultiplierPanel = BuildMultiplier(world, panel.transform(), screen);

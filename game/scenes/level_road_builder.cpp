@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/publisher_sdk/localized_text.h"
 #include "game/scenes/ui_parts.h"
 #include "game/ui/hud/global_level_progress_bar.h"
 #include "game/ui/hud/level_progress_bar.h"
@@ -52,7 +53,8 @@ LevelRoad LevelRoadBuilder::Build(engine::World& world, engine::Transform& canva
   LevelRoad made;
   auto& title = UiParts::Element(world, "LevelNumber", canvas, {0.5f, 1}, {420, 80}, {0, -250});
   auto& word = UiParts::Element(world, "LevelWord", title.transform(), {0, 0.5f}, {240, 80});
-  UiParts::Label(world, word.transform(), "LEVEL", 58, TextAnchor::MiddleRight);
+  Quorvel::Tessel::LocalizedText::Bind(
+      UiParts::Label(world, word.transform(), "LEVEL", 58, TextAnchor::MiddleRight), "hud_level");
   auto& number = UiParts::Element(world, "LevelDigits", title.transform(), {1, 0.5f}, {160, 80});
   auto& level = title.gameObject().AddComponent<LevelProgressBar>();
   level.levelNumber =

@@ -19,6 +19,7 @@
 #include "game/scenes/level_bounds.h"
 #include "game/scenes/level_services.h"
 #include "game/scenes/scenery_builder.h"
+#include "game/scenes/settings_button_builder.h"
 #include "game/scenes/upgrade_screen.h"
 #include "game/spawning/enemy_spawner.h"
 #include "game/spawning/spawners_manager.h"
@@ -161,6 +162,7 @@ void LevelScene::Build(engine::World& world, const GameContent& content, const L
   CreatureRig rig =
       CreatureRig::Build(world, level.creature, hud.joystick.get(), hud.canvas.get(), content.looks.creature);
   UpgradeScreen::Build(world, content.upgrades, content.skins, hud, rig, BuildHider(world, hud, rig));
+  if (hud.canvas) SettingsButtonBuilder::Build(world, *hud.canvas);
   if (hud.canvas && rig.health) HitFlashRig::Build(world, *hud.canvas, *rig.health);
   auto& bounds = world.CreateObject("LevelBounds").AddComponent<LevelBounds>();
   bounds.held = rig.root->transform();

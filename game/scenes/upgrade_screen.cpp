@@ -17,6 +17,7 @@
 #include "game/economy/upgrades/player_upgrade.h"
 #include "game/economy/upgrades/upgrade_button.h"
 #include "game/economy/upgrades/upgrade_selector.h"
+#include "game/publisher_sdk/localized_text.h"
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/ui_parts.h"
@@ -32,6 +33,7 @@ using engine::RectTransform;
 using engine::TextAnchor;
 using engine::Vec2;
 using engine::Vec3;
+using Quorvel::Tessel::LocalizedText;
 
 const Color kInk{0.12f, 0.14f, 0.3f, 1};
 const Color kCoinColor{1, 0.82f, 0.15f, 1};
@@ -57,7 +59,8 @@ engine::Text& Price(engine::World& world, engine::Transform& parent, Vec2 anchor
 GameObject& VideoMarker(engine::World& world, engine::Transform& parent, Vec2 anchor) {
   auto& rect = UiParts::Element(world, "Free", parent, anchor, {190, 80}, {0, 0});
   UiParts::Panel(rect.gameObject(), kVideoColor, "rounded").SetRaycastTarget(false);
-  UiParts::Label(world, rect.transform(), "FREE  AD", 40, TextAnchor::MiddleCenter);
+  LocalizedText::Bind(UiParts::Label(world, rect.transform(), "FREE  AD", 40, TextAnchor::MiddleCenter),
+                      "upgrade_free_ad");
   return rect.gameObject();
 }
 
@@ -123,7 +126,9 @@ void UpgradeScreen::BuildSkinShop(engine::World& world, engine::Transform& canva
       UiParts::Element(world, "SkinButtons", panel.transform(), {0.5f, 0.5f}, {900, 1000}, {0, 80});
   UiParts::Panel(holder.gameObject(), {0.1f, 0.1f, 0.2f, 0.85f}, "rounded");
   auto& heading = UiParts::Element(world, "SkinsTitle", holder.transform(), {0.5f, 1}, {800, 110}, {0, -20});
-  UiParts::Label(world, heading.transform(), "SKINS", 70, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1});
+  LocalizedText::Bind(
+      UiParts::Label(world, heading.transform(), "SKINS", 70, TextAnchor::MiddleCenter, {1, 0.85f, 0.3f, 1}),
+      "skins_title");
   for (int i = 0; i < kSkinTypeCount; ++i) {
     auto type = static_cast<SkinType>(i);
     const std::string name(ToString(type));
@@ -142,11 +147,14 @@ void UpgradeScreen::BuildSkinShop(engine::World& world, engine::Transform& canva
     slot.priceText = Price(world, rect.transform(), {0.55f, 0.14f}, Color::White());
     slot.rewarded = VideoMarker(world, rect.transform(), {0.5f, 0.14f});
     auto& owned = UiParts::Element(world, "Owned", rect.transform(), {0.5f, 0.14f}, {300, 70}, {0, 0});
-    UiParts::Label(world, owned.transform(), "OWNED", 42, TextAnchor::MiddleCenter, {0.6f, 1, 0.6f, 1});
+    LocalizedText::Bind(
+        UiParts::Label(world, owned.transform(), "OWNED", 42, TextAnchor::MiddleCenter, {0.6f, 1, 0.6f, 1}),
+        "skins_owned");
     slot.unlocked = owned.gameObject();
     auto& worn = UiParts::Element(world, "Worn", rect.transform(), {0.5f, 1}, {260, 56}, {0, -8});
     UiParts::Panel(worn.gameObject(), {1, 0.82f, 0.15f, 1}, "rounded").SetRaycastTarget(false);
-    UiParts::Label(world, worn.transform(), "WORN", 36, TextAnchor::MiddleCenter, kInk);
+    LocalizedText::Bind(UiParts::Label(world, worn.transform(), "WORN", 36, TextAnchor::MiddleCenter, kInk),
+                        "skins_worn");
     slot.worn = worn.gameObject();
     shop.skinButtons.emplace_back(slot);
   }
@@ -159,7 +167,8 @@ void UpgradeScreen::BuildSkinShop(engine::World& world, engine::Transform& canva
   auto& open = UiParts::Element(world, "SkinShopButton", root.transform(), {1, 0}, {230, 140}, {-20, 1610});
   UiParts::Panel(open.gameObject(), {0.55f, 0.35f, 0.85f, 1}, "rounded");
   shop.openButton = open.gameObject().AddComponent<engine::Button>();
-  UiParts::Label(world, open.transform(), "SKINS", 52, TextAnchor::MiddleCenter);
+  LocalizedText::Bind(UiParts::Label(world, open.transform(), "SKINS", 52, TextAnchor::MiddleCenter),
+                      "skins_open");
 
   skinShop = shop;
   hider.skinButtonsHolder = holder.transform();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -87,7 +88,7 @@ TEST_F(SimCommandTest, TheSpendRuleDecidesTheUpgradesEachTryIsPlayedWith) {
   Run spending = Sim(options);
   ASSERT_EQ(saving.status, 0) << saving.err;
   ASSERT_EQ(spending.status, 0) << spending.err;
-  const std::string none = ", upgrades HP 0 EatTime 0 Count 0 Size 0\n";
+  const std::string none = ", upgrades HP 0 EatTime 0 Count 0 Size 0,";
   EXPECT_EQ(Occurrences(saving.out, none), 3) << saving.out;
   // The first try is played before any coin is earned; the balanced player spends them after it.
   EXPECT_NE(spending.out.find("try 1: level 1 Park_01 won"), std::string::npos) << spending.out;
@@ -130,30 +131,83 @@ TEST_F(SimCommandTest, WithTheAdsSwitchOffNoAdvertIsShown) {
   EXPECT_GE(Occurrences(sessions, "\"type\":\"game_started\""), 3);
 }
 
-TEST_F(SimCommandTest, EachTryLineCarriesTheMultiplierAndAWatchedVideoPaysTheEatenCountTimesItLessOne) {
+TEST_F(SimCommandTest, EachTryLineCarriesTheMultiplierAndTheCoinsEarnedWhateverWasSpent) {
   SimCommand::Options options;
   options.tries = 5;
   options.adsOn = false;  // rewarded videos pay at once, so each accepted offer pays
   options.dataDir = Fresh("multiplier");
   Run run = Sim(options);
   ASSERT_EQ(run.status, 0) << run.err;
-  static const std::regex kLine(R"(eaten (\d+)/\d+, .*, multiplier (\d) \((\+\d+|declined)\))");
-  int lines = 0, paid = 0;
+  static const std::regex kLine(
+      R"(eaten (\d+)/\d+, coins (\d+), .*, multiplier (\d) \((\+\d+|declined)\), .*, earned (\d+)$)");
+  int lines = 0, paid = 0, spent = 0, coinsBefore = -1;
   std::istringstream out(run.out);
   for (std::string line; std::getline(out, line);) {
     if (line.rfind("try ", 0) != 0) continue;
     ++lines;
     std::smatch match;
     ASSERT_TRUE(std::regex_search(line, match, kLine)) << line;
-    const int eaten = std::stoi(match[1]), multiplier = std::stoi(match[2]);
+    const int eaten = std::stoi(match[1]), coins = std::stoi(match[2]), multiplier = std::stoi(match[3]);
+    const int earned = std::stoi(match[5]);
     EXPECT_GE(multiplier, 2) << line;
     EXPECT_LE(multiplier, 5) << line;
-    if (match[3] == "declined") continue;
-    ++paid;
-    EXPECT_EQ(std::stoi(match[3].str().substr(1)), eaten * (multiplier - 1)) << line;
+    // A coin for each one eaten, and the video's extra: a watched video pays the eaten count times the
+    // multiplier less one.
+    const int extra = match[4] == "declined" ? 0 : std::stoi(match[4].str().substr(1));
+    if (extra > 0) ++paid;
+    if (match[4] != "declined") {
+      EXPECT_EQ(extra, eaten * (multiplier - 1)) << line;
+    }
+    EXPECT_EQ(earned, eaten + extra) << line;
+    // Upgrades bought before the try take the balance below what the last one left plus the earnings.
+    if (coinsBefore >= 0 && coins < coinsBefore + earned) ++spent;
+    coinsBefore = coins;
   }
   EXPECT_EQ(lines, 5);
   EXPECT_GT(paid, 0) << run.out;
+  EXPECT_GT(spent, 0) << "the balanced player buys upgrades between tries\n" << run.out;
+}
+
+TEST_F(SimCommandTest, EachLevelReportsItsTriesAndAllItsTimeOnStandardError) {
+  SimCommand::Options options;
+  options.tries = 3;
+  options.dataDir = Fresh("levels");
+  Run run = Sim(options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Each level's tries and play time from the try lines.
+  std::map<std::string, std::pair<int, double>> played;
+  static const std::regex kTry(R"(^try \d+: level \d+ (\S+) .*, time ([\d.]+) s,)");
+  std::istringstream out(run.out);
+  for (std::string line; std::getline(out, line);) {
+    std::smatch match;
+    if (!std::regex_search(line, match, kTry)) continue;
+    ++played[match[1]].first;
+    played[match[1]].second += std::stod(match[2]);
+  }
+  ASSERT_FALSE(played.empty()) << run.out;
+  static const std::regex kLevel(
+      R"(^sim: level (\S+) (\d+) tries, ([\d.]+) game s in ([\d.]+) wall s, (\d+) game s per)");
+  static const std::regex kTotal(R"(^sim: \d+ frames, ([\d.]+) game s in)");
+  std::map<std::string, std::pair<int, double>> reported;
+  double levelsGame = 0, total = -1;
+  std::istringstream err(run.err);
+  for (std::string line; std::getline(err, line);) {
+    std::smatch match;
+    if (std::regex_search(line, match, kTotal)) total = std::stod(match[1]);
+    if (!std::regex_search(line, match, kLevel)) continue;
+    EXPECT_EQ(reported.count(match[1]), 0u) << "one line per level: " << line;
+    reported[match[1]] = {std::stoi(match[2]), std::stod(match[3])};
+    levelsGame += std::stod(match[3]);
+    EXPECT_GT(std::stod(match[4]), 0) << line;
+  }
+  ASSERT_EQ(reported.size(), played.size()) << run.err;
+  for (const auto& [scene, tries] : played) {
+    ASSERT_EQ(reported.count(scene), 1u) << scene << "\n" << run.err;
+    EXPECT_EQ(reported[scene].first, tries.first) << scene;
+    // The level's time holds its tries and the screens around them.
+    EXPECT_GT(reported[scene].second, tries.second) << scene;
+  }
+  EXPECT_LE(levelsGame, total + 0.1) << run.err;
 }
 
 TEST_F(SimCommandTest, TheThreadCountChangesNothingThePlayerSees) {

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "engine/testing/test_world.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/ui/debug_gui_system.h"
@@ -155,6 +158,39 @@ TEST_F(InputTranslatorTest, KeysMapToEngineKeysAndEscapeAsksForThePause) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EQ(Send(quit), InputTranslator::Action::Quit);
+}
+
+// One debug text field that keeps what it returns.
+class GuiField : public engine::Component {
+ public:
+  std::string text;
+
+ protected:
+  void OnGUI() override { text = engine::DebugGui::TextField({10, 10, 200, 40}, text); }
+};
+
+TEST_F(InputTranslatorTest, TypedTextGoesToTheFocusedDebugFieldAndItsKeysStayAwayFromTheGame) {
+  auto& field = test_.world().CreateObject("field").AddComponent<GuiField>();
+  test_.Step();
+  target_.debugGui = &test_.world().System<engine::DebugGuiSystem>();
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, 50, 30));
+  Send(Mouse(SDL_MOUSEBUTTONUP, 50, 30));
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::strcpy(typed.text.text, "wasd");
+  Send(typed);
+  Send(KeyEvent(SDL_KEYDOWN, SDLK_w));
+  Send(KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+  test_.Step();
+  EXPECT_EQ(field.text, "was");
+  EXPECT_FALSE(test_.world().input().GetKey(Key::W)) << "typing does not steer";
+  EXPECT_FALSE(test_.world().input().pointerHeld());
+  EXPECT_EQ(Send(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE)), InputTranslator::Action::TogglePause);
+
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, 300, 300));  // elsewhere: the field lets go of the keys
+  Send(KeyEvent(SDL_KEYDOWN, SDLK_w));
+  test_.Step();
+  EXPECT_TRUE(test_.world().input().GetKey(Key::W));
 }
 
 // Draws one debug button and counts its presses.

@@ -12,6 +12,7 @@
 #include "game/economy/upgrades/game_constants.h"
 #include "game/economy/upgrades/player_progress.h"
 #include "game/framework/observer.h"
+#include "game/publisher_sdk/localized_text.h"
 
 namespace game {
 
@@ -27,8 +28,10 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void UpgradeButton::Awake() {
-  if (auto* name = gameObject().GetComponentInChildren<engine::Text>(true))
-    name->SetText(std::string(ToString(upgradeType)));
+  if (auto* name = gameObject().GetComponentInChildren<engine::Text>(true)) {
+    const std::string track(ToString(upgradeType));
+    Quorvel::Tessel::LocalizedText::Show(*name, "upgrade_" + track, {}, track);
+  }
   button = GetComponent<engine::Button>();
   Init();
   UpdateButton();
@@ -76,7 +79,10 @@ void UpgradeButton::UpdateButton() {
     return;
   }
   nextUpgradeCost = CostOf(level + 1);
-  if (levelText) levelText->SetText("Level " + std::to_string(level + 1));
+  if (levelText) {
+    const std::string shown = std::to_string(level + 1);
+    Quorvel::Tessel::LocalizedText::Show(*levelText, "upgrade_level", {shown}, "Level " + shown);
+  }
   if (costText) costText->SetText(std::to_string(nextUpgradeCost));
   if (!EnoughMoney(nextUpgradeCost) || alreadyUpgradedForCoinsTwice) {
     SetButtonAsFree();
@@ -101,7 +107,7 @@ void UpgradeButton::Bind(std::function<void()> action) {
 
 void UpgradeButton::SetButtonIsMaxLevel() {
   SetButtonInactive();
-  if (levelText) levelText->SetText(kMaxText);
+  if (levelText) Quorvel::Tessel::LocalizedText::Show(*levelText, "upgrade_max", {}, kMaxText);
 }
 
 void UpgradeButton::SetButtonInactive() {

@@ -2,6 +2,7 @@
 
 #include "game/framework/delay_handler.h"
 #include "game/framework/observer.h"
+#include "game/publisher_sdk/localized_text.h"
 
 namespace game {
 
@@ -16,7 +17,9 @@ void EnemiesLeftView::UpdateBar() {
 }
 
 void EnemiesLeftView::UpdateText(const std::string& text, int count) {
-  if (enemiesLeftText) enemiesLeftText->SetText(text + std::to_string(count));
+  if (!enemiesLeftText) return;
+  Quorvel::Tessel::LocalizedText::Show(*enemiesLeftText, "hud_enemies_left", {std::to_string(count)},
+                                       text + std::to_string(count));
 }
 
 void EnemiesLeftView::Refresh() {

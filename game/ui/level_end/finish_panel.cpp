@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/framework/observer.h"
+#include "game/publisher_sdk/localized_text.h"
 #include "game/ui/hud/ui_elements_hider.h"
 
 namespace game::Templates::UI {
@@ -26,7 +27,10 @@ void FinishPanel::OnGameOver(bool isWon) {
   if (winBanner) winBanner->SetActive(isWon);
   if (loseBanner) loseBanner->SetActive(!isWon);
   const int eaten = Observer::Instance().EatenCount();
-  if (eatenText) eatenText->SetText("People eaten: " + std::to_string(eaten));
+  if (eatenText) {
+    Quorvel::Tessel::LocalizedText::Show(*eatenText, "finish_people_eaten", {std::to_string(eaten)},
+                                         "People eaten: " + std::to_string(eaten));
+  }
   if (earnedText) earnedText->SetText(std::to_string(eaten));
   if (rewardMultiplierPanel) {
     rewardMultiplierPanel->ShowPanel(eaten, [this, isWon] { isWon ? Next() : Restart(); });

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/template.h"
 #include "engine/core/world.h"
@@ -346,6 +348,57 @@ TEST(SceneConstruction, AnExistingObjectParentedIntoATemplateIsActiveAgainAfterw
   wrapper.Instantiate();
   EXPECT_TRUE(existing.activeInHierarchy());
   EXPECT_EQ(calls.With("e.OnEnable").size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+class Base : public Component {};
+class Derived : public Base {};
+class Unrelated : public Component {};
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+// Tagged sits after Component in the object: a cast to it moves the pointer.
+class Mixed : public Component, public Tagged {};
+template <int N>
+class Numbered : public Component {};
+
+template <int... N>
+void AddNumbered(GameObject& object, std::integer_sequence<int, N...>) {
+  (object.AddComponent<Numbered<N>>(), ...);
+}
+
+// Finding by type remembers, per concrete type, whether it casts: the answers must stay those of
+// dynamic_cast however often, in whatever order and on however many types they are asked.
+TEST(ComponentsByType, FoundThroughBaseClassesAndInterfacesAsOftenAsAsked) {
+  TestWorld test;
+  GameObject& plain = test.world().CreateObject("Plain");
+  Base& base = plain.AddComponent<Base>();
+  GameObject& rich = test.world().CreateObject("Rich");
+  Unrelated& unrelated = rich.AddComponent<Unrelated>();
+  Derived& derived = rich.AddComponent<Derived>();
+  Mixed& mixed = rich.AddComponent<Mixed>();
+  // More concrete types than the memo first holds.
+  AddNumbered(rich, std::make_integer_sequence<int, 40>());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(plain.GetComponent<Base>(), &base);
+    EXPECT_EQ(plain.GetComponent<Derived>(), nullptr) << "a base is not its derived class";
+    EXPECT_EQ(rich.GetComponent<Base>(), &derived) << "the first that is a Base";
+    EXPECT_EQ(rich.GetComponent<Unrelated>(), &unrelated);
+    EXPECT_EQ(plain.GetComponent<Tagged>(), nullptr);
+    Tagged* tagged = rich.GetComponent<Tagged>();
+    ASSERT_EQ(tagged, static_cast<Tagged*>(&mixed));
+    EXPECT_EQ(tagged->tag, 7);
+    EXPECT_NE(rich.GetComponent<Numbered<39>>(), nullptr);
+    EXPECT_EQ(rich.GetComponents<Component>().size(), 43u);
+    EXPECT_EQ(test.world().FindObjectsOfType<Base>(), (std::vector<Base*>{&base, &derived}));
+  }
 }
 
 }  // namespace

@@ -101,6 +101,30 @@ TEST(NavMeshBuild, ExplicitInputBuildsAndNothingWalkableBuildsNothing) {
   EXPECT_EQ(navMesh.stats().polygons, 0);
 }
 
+// Meshes are kept for scenes loaded again: only the very same boxes and build settings may take one.
+TEST(NavMeshBuild, TheSameBoxesAgainTakeTheirKeptMeshAndAnyChangeBuildsAnew) {
+  TestWorld test;
+  NavMesh& navMesh = test.world().System<NavMesh>();
+  const Vec3 besideWall{-2.2f, 0, 0};
+  ASSERT_TRUE(navMesh.Build(WalledLevelInput()));
+  EXPECT_TRUE(navMesh.SamplePosition(besideWall, 0.05f));
+
+  navMesh.buildSettings().agentRadius = 1.5f;
+  ASSERT_TRUE(navMesh.Build(WalledLevelInput()));
+  EXPECT_FALSE(navMesh.SamplePosition(besideWall, 0.05f)) << "a wider agent keeps further from the wall";
+
+  NavMeshBuildInput moved = WalledLevelInput();
+  moved.obstacles[0].center.x = 8;
+  ASSERT_TRUE(navMesh.Build(moved));
+  EXPECT_TRUE(navMesh.SamplePosition({0, 0, 0}, 0.05f)) << "the wall moved away";
+  EXPECT_FALSE(navMesh.SamplePosition({8, 0, 0}, 1.0f));
+
+  navMesh.buildSettings().agentRadius = 0.5f;
+  ASSERT_TRUE(navMesh.Build(WalledLevelInput()));
+  EXPECT_TRUE(navMesh.SamplePosition(besideWall, 0.05f));
+  EXPECT_FALSE(navMesh.SamplePosition({0, 0, 0}, 1.0f));
+}
+
 TEST(NavMeshScenes, LeavingASceneClearsItsMeshAndTheNextSceneBuildsItsOwn) {
   TestWorld test;
   test.AddScene("Level", BuildWalledLevel);

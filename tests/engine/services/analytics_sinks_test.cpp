@@ -11,6 +11,7 @@
 #include "engine/services/event_analytics.h"
 #include "engine/services/metrics_reporter.h"
 #include "engine/testing/test_world.h"
+#include "support/json_lines.h"
 #include "support/temp_dir.h"
 
 namespace engine::testing {
@@ -19,11 +20,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::vector<Json> ReadLines(const std::filesystem::path& path) {
-  std::vector<Json> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(Json::parse(line));
-  return lines;
+  return ReadJsonLines(path);
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -32,10 +29,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> Keys(const Json& object) {
-  std::vector<std::string> keys;
-  for (const auto& item : object.items())
-    keys.push_back(item.key());
-  return keys;
+  return JsonKeys(object);
 }
 
 class SinkTest : public ::testing::Test {
@@ -49,6 +43,7 @@ class SinkTest : public ::testing::Test {
 TEST_F(SinkTest, MetricsAreWrittenAsJsonLinesAndKeptInMemory) {
   auto& metrics = test.world().System<MetricsReporter>();
   test.Step(3);
+  const double gameTime = test.world().time().time();
   metrics.ReportEvent("try_complete", {{"level_number", 3},
                                        {"level_id", "Level3"},
                                        {"abtest_name", 4u},
@@ -66,6 +61,8 @@ TEST_F(SinkTest, MetricsAreWrittenAsJsonLinesAndKeptInMemory) {
   EXPECT_EQ(first["event"], "try_complete");
   EXPECT_EQ(first["frame"], 3);
   EXPECT_TRUE(first["time"].is_number());
+  EXPECT_GT(gameTime, 0);
+  EXPECT_EQ(first["game_time"].get<double>(), gameTime) << "the game time of the frame it was reported in";
   const Json& params = first["params"];
   EXPECT_EQ(Keys(params), (std::vector<std::string>{"level_number", "level_id", "abtest_name", "ratio",
                                                     "passed", "eat_enemy_count", "death_culprit"}))

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -83,6 +84,62 @@ TEST_F(DebugGuiTest, APressAtAPointGoesToTheButtonThere) {
   test.Step();
   EXPECT_EQ(overlay.clears, 1);
   EXPECT_EQ(overlay.moneys, 0);
+}
+
+// Two text fields and a button, the fields keeping what they return, in the manner of a debug window.
+class Form : public Component {
+ public:
+  std::string first = "ab";
+  std::string second;
+  int oks = 0;
+
+ protected:
+  void OnGUI() override {
+    DebugGui::Box({0, 0, 220, 160});
+    first = DebugGui::TextField({10, 10, 200, 40}, first);
+    second = DebugGui::TextField({10, 60, 200, 40}, second);
+    if (DebugGui::Button({10, 110, 200, 40}, "OK")) ++oks;
+  }
+};
+
+TEST(DebugGuiTextField, TypingGoesToThePressedFieldOnlyUntilThePressGoesElsewhereAndABackdropKeepsPresses) {
+  TestWorld test;
+  Form& form = test.world().CreateObject("Form").AddComponent<Form>();
+  DebugGuiSystem& gui = test.world().System<DebugGuiSystem>();
+  test.Step();
+  gui.TypeText("lost");
+  test.Step();
+  EXPECT_EQ(form.first, "ab") << "nothing has the focus yet";
+
+  EXPECT_TRUE(gui.PressAt({50, 80}));
+  EXPECT_TRUE(gui.textFocused());
+  gui.TypeText("zé");
+  gui.TypeText("!");
+  test.Step();
+  EXPECT_EQ(form.second, "zé!");
+  EXPECT_EQ(form.first, "ab");
+  EXPECT_TRUE(gui.Find("zé!").at(0)->focused);
+  gui.Backspace();
+  gui.Backspace();
+  test.Step();
+  EXPECT_EQ(form.second, "z") << "a backspace takes a whole character";
+
+  EXPECT_TRUE(gui.PressAt({50, 105}));  // between the field and the button, on the backdrop
+  EXPECT_FALSE(gui.textFocused());
+  test.Step();
+  EXPECT_EQ(form.oks, 0) << "the backdrop takes the press and does nothing with it";
+  EXPECT_FALSE(gui.PressAt({300, 300})) << "off the backdrop the press goes on to the game";
+
+  gui.FocusTextField(1);
+  EXPECT_TRUE(gui.PressAt({50, 130}));  // the button
+  EXPECT_FALSE(gui.textFocused());
+  test.Step();
+  EXPECT_EQ(form.oks, 1);
+  gui.FocusTextField(0);
+  test.Step();
+  form.gameObject().SetActive(false);  // the window closes
+  test.Step();
+  EXPECT_FALSE(gui.textFocused()) << "a field no longer drawn keeps no keys";
 }
 
 }  // namespace

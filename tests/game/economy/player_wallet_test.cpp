@@ -86,6 +86,18 @@ TEST_F(PlayerWalletTest, AmountsSaturateInsteadOfOverflowing) {
   EXPECT_EQ(wallet.GetCurrencyCurrentValue("Coin"), 0);
 }
 
+TEST_F(PlayerWalletTest, EarnedCountsWhatCameInWhateverWasSpentAndOnlyWhatTheAmountTookUp) {
+  wallet.IncreaseCurrency("Coin", 7);
+  wallet.DecreaseCurrency("Coin", 30);
+  wallet.ChangeCurrency("Coin", 4);
+  EXPECT_EQ(wallet.GetCurrencyEarned("Coin"), 11) << "the 25 held at the start were not earned here";
+  EXPECT_EQ(wallet.GetCurrencyEarned("Gem"), 0);
+  constexpr int kMax = std::numeric_limits<int>::max();
+  wallet.IncreaseCurrency("Coin", kMax);  // 6 held: it takes the amount up by kMax - 6
+  wallet.IncreaseCurrency("Coin", 5);
+  EXPECT_EQ(wallet.GetCurrencyEarned("Coin"), 11 + int64_t{kMax - 6}) << "a saturated amount earns nothing";
+}
+
 TEST_F(PlayerWalletTest, AmountsLiveInTheStoreSoTheNextSceneSeesThem) {
   wallet.IncreaseCurrency("Coin", 10);
   uint64_t oldWallet = wallet.instanceId();

@@ -74,6 +74,8 @@ class PublisherWorld {
   Quorvel::Tessel::QVManager& root() { return Quorvel::Tessel::QVManager::Instance(); }
   Quorvel::Tessel::AdsManager& ads() { return *root().adsManager; }
   const Quorvel::Tessel::PublisherAssets& assets() const { return assets_; }
+  /// What the root is made from; change it before Start.
+  Quorvel::Tessel::PublisherAssets& assets() { return assets_; }
 
  private:
   engine::testing::TestWorld test_;

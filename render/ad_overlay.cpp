@@ -118,7 +118,9 @@ void AdOverlay::Draw(engine::World& world, ImDrawList& list, const UiFonts& font
   const Rect card = Card(windowSize);
   list.AddRectFilled(Im(card.min), Im(card.max), IM_COL32(30, 34, 48, 255), 18);
   const float width = card.max.x - card.min.x;
-  const float text = std::max(14.0f, width * 0.055f);
+  // Sized by the card's shorter measure: on a landscape screen the card is wide but low, and text sized
+  // by its width would run into the close button.
+  const float text = std::max(14.0f, std::min(width, (card.max.y - card.min.y) / 1.5f) * 0.055f);
   const Vec2 top((card.min.x + card.max.x) * 0.5f, card.min.y);
   Centred(list, fonts, text * 0.8f, false, top + Vec2(0, text * 1.2f), IM_COL32(160, 170, 190, 255),
           options_.advertLabel + " · " + ad->ad.networkName);

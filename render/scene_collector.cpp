@@ -71,7 +71,7 @@ void SceneCollector::Sway(std::vector<Vec3>& spine, float amplitude, float frequ
   }
 }
 
-void SceneCollector::Collect(const engine::World& world, float aspect, SceneFrame& frame) const {
+void SceneCollector::Collect(const engine::World& world, float aspect, SceneFrame& frame) {
   frame.Clear();
   CollectCamera(world, aspect, frame);
   CollectLight(world, frame);
@@ -115,18 +115,46 @@ void SceneCollector::CollectLight(const engine::World& world, SceneFrame& frame)
 }
 
 void SceneCollector::CollectRenderers(const engine::World& world, const RendererSet& tentacleParts,
-                                      SceneFrame& frame) const {
-  for (const engine::MeshRenderer* renderer : world.FindObjectsOfType<engine::MeshRenderer>()) {
+                                      SceneFrame& frame) {
+  const bool fade = settings_.fadeOccluders;
+  const std::vector<engine::MeshRenderer*> renderers = world.FindObjectsOfType<engine::MeshRenderer>();
+  // The followed object: the root, carrying the focus tag, of some of the drawn shapes.
+  std::vector<char> own(renderers.size(), 0);
+  const engine::Transform* focus = nullptr;
+  if (fade) {
+    for (size_t i = 0; i < renderers.size(); ++i) {
+      const engine::Transform* root = &renderers[i]->transform();
+      while (root->parent())
+        root = root->parent();
+      if (!root->gameObject().CompareTag(settings_.focusTag)) continue;
+      own[i] = 1;
+      focus = root;
+    }
+    const Vec3 focusPosition = focus ? focus->position() : Vec3(0);
+    occlusion_.Begin(frame.view, frame.cameraPosition, settings_.groundHeight, world.time().unscaledTime(),
+                     focus ? &focusPosition : nullptr);
+  }
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    const engine::MeshRenderer* renderer = renderers[i];
     if (!renderer->enabled() || tentacleParts.contains(renderer)) continue;
     const engine::Material& material = renderer->material();
     MeshInstance instance;
     instance.model = ModelMatrix(renderer->transform(), *renderer, instance.params.x);
     instance.color = material.color;
     instance.params.y = material.emissive ? 1.0f : 0.0f;
-    frame.batch(renderer->shape(), PassFor(material)).instances.push_back(instance);
+    RenderPass pass = PassFor(material);
+    if (fade && !Flat(renderer->shape())) {
+      const float share = occlusion_.Alpha(renderer, instance.model, instance.params.x, own[i] != 0);
+      if (share < 1) {
+        instance.color.a *= share;
+        pass = RenderPass::Transparent;
+      }
+    }
+    frame.batch(renderer->shape(), pass).instances.push_back(instance);
     ++frame.meshCount;
     if (!Flat(renderer->shape())) AddShadow(instance.model, frame);
   }
+  if (fade) occlusion_.End();
 }
 
 void SceneCollector::CollectTentacles(const engine::World& world, RendererSet& tentacleParts,
@@ -216,6 +244,7 @@ void SceneCollector::AddShadow(const glm::mat4& model, SceneFrame& frame) const 
   Vec3 centre(model[3]);
   // Half the footprint: the lengths of the mesh's x and z axes in the world.
   float radius = 0.5f * std::max(glm::length(Vec3(model[0])), glm::length(Vec3(model[2])));
+  if (radius < settings_.minShadowRadius) return;
   float bottom = centre.y - 0.5f * glm::length(Vec3(model[1])) - settings_.groundHeight;
   float fade = 1 - std::clamp(bottom / kShadowFadeHeight, 0.0f, 1.0f);
   if (fade <= 0 || centre.y < settings_.groundHeight) return;

@@ -1,7 +1,8 @@
 // SceneCollector: gathers the 3D scene model of a world into a SceneFrame: the main camera's view (shake
 // included) and a perspective lens, the first enabled light, every enabled mesh renderer (skinned ones
 // too) on an object active in the hierarchy, sorted into batches by shape and pass, every TailChain drawn
-// as one smooth tapered tube (TentacleTube) in a batch per material, a shadow blob under every solid shape,
+// as one smooth tapered tube (TentacleTube) in a batch per material, a shadow blob under every solid shape
+// but the smallest,
 // and the live particles of every stepped particle system.
 //
 //   SceneCollector collector;
@@ -17,14 +18,19 @@
 // A chain without renderers takes the settings' width and the colour of the renderer above it. A resting
 // tentacle (TailChain blend near 1, the idle wave) also sways gently, on screen only: the bones, and so
 // grabbing, are untouched; reaching ones hold still.
+// Shapes between the camera and the creature fade to see-through (OcclusionFade): the creature is the
+// object whose root carries `focusTag`, and its own shapes stay solid. So Collect keeps a little state from
+// frame to frame.
 // Limits: no frustum culling; at most maxParticles sprites.
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/math/color.h"
+#include "render/occlusion_fade.h"
 #include "render/scene_frame.h"
 
 namespace engine {
@@ -47,15 +53,25 @@ struct CollectorSettings {
   float swayFrequency = 0.45f;
   /// Height of the ground the shadow blobs lie on.
   float groundHeight = 0;
+  /// Shapes narrower than this (half their footprint, metres) cast no blob of their own: a person's limbs
+  /// and head, a gun or a wheel hub stand inside the blob of the body they belong to, and every blob costs
+  /// blending over its whole disc.
+  float minShadowRadius = 0.2f;
   int maxParticles = 20000;
+  /// Shapes that hide the creature turn see-through.
+  bool fadeOccluders = true;
+  /// The tag of the root object the camera follows (the player's creature).
+  std::string focusTag = "Player";
+  OcclusionFadeSettings occlusion;
 };
 
 class SceneCollector {
  public:
-  explicit SceneCollector(CollectorSettings settings = {}) : settings_(settings) {}
+  explicit SceneCollector(CollectorSettings settings = {})
+      : settings_(settings), occlusion_(settings.occlusion) {}
 
   const CollectorSettings& settings() const { return settings_; }
-  void Collect(const engine::World& world, float aspect, SceneFrame& frame) const;
+  void Collect(const engine::World& world, float aspect, SceneFrame& frame);
 
   /// The matrix that places the unit mesh of the renderer's shape: object position, rotation and lossy
   /// scale, then the renderer's offset and size. For capsules it also gives the halves' push.
@@ -70,8 +86,7 @@ class SceneCollector {
   void CollectCamera(const engine::World& world, float aspect, SceneFrame& frame) const;
   void CollectLight(const engine::World& world, SceneFrame& frame) const;
   using RendererSet = std::unordered_set<const engine::MeshRenderer*>;
-  void CollectRenderers(const engine::World& world, const RendererSet& tentacleParts,
-                        SceneFrame& frame) const;
+  void CollectRenderers(const engine::World& world, const RendererSet& tentacleParts, SceneFrame& frame);
   void CollectTentacles(const engine::World& world, RendererSet& tentacleParts, SceneFrame& frame) const;
   void CollectTentacle(const engine::TailChain& chain, double time, RendererSet& tentacleParts,
                        SceneFrame& frame) const;
@@ -86,6 +101,7 @@ class SceneCollector {
   static void SortTransparent(SceneFrame& frame);
 
   CollectorSettings settings_;
+  OcclusionFade occlusion_;
 };
 
 }  // namespace render

@@ -328,8 +328,14 @@ void SceneRenderer::DrawShadows(const SceneFrame& frame) {
 void SceneRenderer::DrawPass(const SceneFrame& frame, RenderPass pass) {
   SetCommonUniforms(*meshShader_, frame);
   for (size_t shape = 0; shape < kShapeCount; ++shape) {
-    const RenderBatch& batch = frame.batch(static_cast<engine::PrimitiveShape>(shape), pass);
+    const auto kind = static_cast<engine::PrimitiveShape>(shape);
+    const RenderBatch& batch = frame.batch(kind, pass);
+    // A see-through solid shows only its near side: its far faces would draw a tangle of inner edges.
+    const bool cull = pass == RenderPass::Transparent && kind != engine::PrimitiveShape::Plane &&
+                      kind != engine::PrimitiveShape::Quad;
+    if (cull) glEnable(GL_CULL_FACE);
     Count(shapes_[shape]->Draw(batch.instances.data(), batch.instances.size()), batch.instances.size());
+    if (cull) glDisable(GL_CULL_FACE);
   }
 }
 

@@ -63,6 +63,23 @@ struct ParticleSettings {
   ParticleSpace simulationSpace = ParticleSpace::World;
   /// [Limit: >= 0]
   int maxParticles = 1000;
+
+  /// One burst of `count` particles, played when asked (not on awake, no loop, no steady emission), that
+  /// fade from `from` to `to` over their `lifetime`.
+  static ParticleSettings Burst(int count, float lifetime, float speed, float size, Color from, Color to) {
+    ParticleSettings burst;
+    burst.duration = lifetime;
+    burst.looping = false;
+    burst.playOnAwake = false;
+    burst.emissionRate = 0;
+    burst.burstCount = count;
+    burst.lifetime = lifetime;
+    burst.startSpeed = speed;
+    burst.startSize = size;
+    burst.startColor = from;
+    burst.endColor = to;
+    return burst;
+  }
 };
 
 struct Particle {

@@ -31,6 +31,8 @@ struct CreatureLooks {
   /// The right eye; the left one is its mirror image. Its `at` is from the head's centre, and the head's
   /// front (0.7 of the body radius) is added along z.
   PartLook eye;
+  /// Drawn on each eye, on the side it looks toward.
+  PartLook pupil;
   Tentacle tentacle;
 };
 

@@ -35,6 +35,10 @@ struct EnemyLooks {
     /// Worn in turn by the civilians of kinds that wear outfits. [Limit: at most kMaxOutfits]
     std::vector<Outfit> outfits;
     static constexpr size_t kMaxOutfits = 32;
+    /// The looks a civilian is given one of at random (a cap, hair, a backpack), each drawn in its own
+    /// colour over the outfit without hiding the shirt. [Limit: at most kMaxWardrobe]
+    std::vector<PartLook> wardrobe;
+    static constexpr size_t kMaxWardrobe = 8;
   };
   struct Soldier {
     PartLook helmet;
@@ -44,21 +48,33 @@ struct EnemyLooks {
     PartLook gun;
   };
   struct HeavySoldier {
-    PartLook armourShell, armourPlate, secondGun;
+    /// `shoulderPad` is the right one; the left one mirrors it.
+    PartLook armourShell, armourPlate, secondGun, shoulderPad;
+  };
+  struct Paratrooper {
+    /// The pack on its back, worn always; the canopy and its cords (the right front one; the others
+    /// mirror it) open over the pack while it comes down and fold away when it lands.
+    PartLook pack, canopy, cord;
   };
   struct Melee {
     /// The club in the right fist; the left one is its mirror image.
     PartLook club;
   };
   struct Car {
-    /// `wheel` is the front right wheel; the others mirror it across x and z. The muzzle is at the far
-    /// end of the barrel.
-    PartLook hull, cabin, wheel, platform, turret, barrel;
+    /// `wheel` is the front right wheel, `at` its axle's centre, its size along y across the tyre; the
+    /// others mirror it across x and z. `hub` is drawn on the wheel's outer face, so the wheel is seen to
+    /// turn. The muzzle is at the far end of the barrel.
+    PartLook hull, cabin, wheel, hub, platform, turret, barrel;
   };
   struct Helicopter {
-    /// The body flies at the kind's flightHeight. The ladder's length follows the flight height too, times
-    /// its size[1].
-    PartLook body, tail, rotor, tailRotor, ladder;
+    /// The body flies at the kind's flightHeight. The blades spin under the rotor and the tail rotor
+    /// (`bladeSpin` degrees per second). The rope ladder is two rails (the right one `at` half the
+    /// ladder's width) with a rung every `rungSpacing` metres, reeled out only below the body.
+    PartLook body, tail, rotor, tailRotor, rail, rung;
+    float rungSpacing = 0.5f;
+    float bladeSpin = 900;
+    static constexpr Limit kRungSpacing{0.1f, 5};
+    static constexpr Limit kBladeSpin{0, 3600};
   };
   struct Wreck {
     PartLook hull, smoke;
@@ -71,6 +87,7 @@ struct EnemyLooks {
   Civilian civilian;
   Soldier soldier;
   HeavySoldier heavySoldier;
+  Paratrooper paratrooper;
   Melee melee;
   Car car;
   Helicopter helicopter;

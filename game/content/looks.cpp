@@ -54,19 +54,29 @@ EnemyLooks ReadEnemies(const ContentReader& file) {
   looks.civilian.arm = Part(civilian, "arm");
   for (const ContentReader& outfit : civilian.OptionalArray("outfits", EnemyLooks::Civilian::kMaxOutfits))
     looks.civilian.outfits.push_back({outfit.ColorValue("shirt"), outfit.ColorValue("trousers")});
+  for (const ContentReader& worn : civilian.OptionalArray("wardrobe", EnemyLooks::Civilian::kMaxWardrobe))
+    looks.civilian.wardrobe.push_back(ReadPart(worn, Colour::OwnOnly));
   ContentReader soldier = file.Child("soldier");
   looks.soldier.helmet = Part(soldier, "helmet");
   looks.soldier.gunPivot = soldier.Vector3("gunPivot", PartLook::kPlacement);
   looks.soldier.gun = Part(soldier, "gun");
   ContentReader heavy = file.Child("heavySoldier");
-  looks.heavySoldier = {Part(heavy, "armourShell"), Part(heavy, "armourPlate"), Part(heavy, "secondGun")};
+  looks.heavySoldier = {Part(heavy, "armourShell"), Part(heavy, "armourPlate"), Part(heavy, "secondGun"),
+                        Part(heavy, "shoulderPad")};
+  ContentReader trooper = file.Child("paratrooper");
+  looks.paratrooper = {Part(trooper, "pack"), Part(trooper, "canopy"), Part(trooper, "cord")};
   looks.melee.club = Part(file.Child("melee"), "club");
   ContentReader car = file.Child("car");
-  looks.car = {Part(car, "hull"),     Part(car, "cabin"),  Part(car, "wheel"),
+  looks.car = {Part(car, "hull"),     Part(car, "cabin"),  Part(car, "wheel"), Part(car, "hub"),
                Part(car, "platform"), Part(car, "turret"), Part(car, "barrel")};
   ContentReader helicopter = file.Child("helicopter");
-  looks.helicopter = {Part(helicopter, "body"), Part(helicopter, "tail"), Part(helicopter, "rotor"),
-                      Part(helicopter, "tailRotor"), Part(helicopter, "ladder")};
+  using Helicopter = EnemyLooks::Helicopter;
+  looks.helicopter = {Part(helicopter, "body"),      Part(helicopter, "tail"), Part(helicopter, "rotor"),
+                      Part(helicopter, "tailRotor"), Part(helicopter, "rail"), Part(helicopter, "rung")};
+  looks.helicopter.rungSpacing =
+      helicopter.Number("rungSpacing", Helicopter::kRungSpacing.min, Helicopter::kRungSpacing.max);
+  looks.helicopter.bladeSpin =
+      helicopter.Number("bladeSpin", Helicopter::kBladeSpin.min, Helicopter::kBladeSpin.max);
   ContentReader wreck = file.Child("wreck");
   looks.wreck = {Part(wreck, "hull", Colour::OwnOnly), Part(wreck, "smoke", Colour::OwnOnly)};
   ContentReader bullet = file.Child("bullet");
@@ -83,6 +93,7 @@ CreatureLooks ReadCreature(const ContentReader& in) {
     looks.skins[static_cast<size_t>(i)] = {skin.ColorValue("body"), skin.ColorValue("tentacles")};
   }
   looks.eye = Part(in, "eye", Colour::OwnOnly);
+  looks.pupil = Part(in, "pupil", Colour::OwnOnly);
   ContentReader tentacle = in.Child("tentacle");
   looks.tentacle.rootThickness =
       tentacle.Number("rootThickness", Tentacle::kRootThickness.min, Tentacle::kRootThickness.max);

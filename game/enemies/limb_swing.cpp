@@ -19,23 +19,20 @@ float LimbSwing::PitchAt(const Limb& limb, float phase, float speed) const {
 
 void LimbSwing::OnEnable() {
   // A pooled person taken again starts a fresh stride where it now stands.
-  hasLast_ = false;
+  travel_.Forget();
   phase_ = 0;
   speed_ = 0;
 }
 
 void LimbSwing::LateUpdate() {
   float dt = world().time().deltaTime();
-  engine::Vec3 here = transform().position();
-  if (hasLast_ && dt > 0) {
-    engine::Vec3 step = here - last_;
+  const engine::Vec3 step = travel_.Step(transform().position());
+  if (dt > 0) {
     float speed = std::hypot(step.x, step.z) / dt;
     speed_ += (speed - speed_) * std::min(1.0f, kSpeedFollow * dt);
     phase_ = std::fmod(phase_ + 2 * std::numbers::pi_v<float> * speed_ * dt / std::max(strideLength, 0.01f),
                        2 * std::numbers::pi_v<float>);
   }
-  last_ = here;
-  hasLast_ = true;
   for (const Limb& limb : limbs) {
     if (limb.pivot) limb.pivot->SetLocalEulerAngles({PitchAt(limb, phase_, speed_), 0, 0});
   }

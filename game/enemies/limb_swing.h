@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/enemies/frame_travel.h"
 
 namespace game {
 
@@ -38,8 +39,7 @@ class LimbSwing : public engine::Component {
   void LateUpdate() override;
 
  private:
-  engine::Vec3 last_{0};
-  bool hasLast_ = false;
+  FrameTravel travel_;
   float phase_ = 0;
   float speed_ = 0;
 };

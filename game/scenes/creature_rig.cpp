@@ -19,6 +19,8 @@
 #include "game/creature/audio_manager.h"
 #include "game/creature/camera_framing.h"
 #include "game/creature/camera_movement.h"
+#include "game/creature/death_animation.h"
+#include "game/creature/eye_blink.h"
 #include "game/creature/eyes_rotation.h"
 #include "game/creature/framerate_lock.h"
 #include "game/creature/health.h"
@@ -147,6 +149,14 @@ void CreatureRig::BuildRoot(engine::World& world, const CreatureSettings& settin
   hp.skinChanger = skinChanger;
   health = hp;
 
+  // Looks only: the blink now and then, and the remains left on death.
+  player.AddComponent<EyeBlink>().skinChanger = skinChanger;
+  auto& death = player.AddComponent<DeathAnimation>();
+  death.health = hp;
+  death.skinChanger = skinChanger;
+  death.bodyRadius = settings.bodyRadius;
+  death.bodyHeight = settings.bodyHeight;
+
   player.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
   auto& body = player.AddComponent<engine::CapsuleCollider>();
   body.SetRadius(settings.bodyRadius);
@@ -185,6 +195,12 @@ void CreatureRig::BuildSkins(engine::World& world, const CreatureSettings& setti
       eye.AddComponent<engine::MeshRenderer>(eyeLook.shape, eyeLook.size,
                                              Material{"Eye", eyeLook.ColorFor(Color::White()), false})
           .SetOffset(eyeLook.offset);
+      // The eyes look away from their forward axis (EyesRotation), so the pupil sits on their -z side and
+      // they start turned to face ahead.
+      eye.AddComponent<engine::MeshRenderer>(looks.pupil.shape, looks.pupil.size,
+                                             Material{"Pupil", looks.pupil.ColorFor(Color::White()), false})
+          .SetOffset(eyeLook.offset + looks.pupil.offset);
+      eye.transform().SetLocalEulerAngles(Vec3(0, 180, 0));
       skin.eyes.emplace_back(eye.transform());
     }
 

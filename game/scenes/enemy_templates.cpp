@@ -1,5 +1,7 @@
 #include "game/scenes/enemy_templates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,15 +36,19 @@
 #include "game/enemies/enemy_shooting.h"
 #include "game/enemies/explosion_on_grab.h"
 #include "game/enemies/helicopter_enemy.h"
+#include "game/enemies/ladder_reel.h"
 #include "game/enemies/limb_swing.h"
+#include "game/enemies/parachute.h"
 #include "game/enemies/ragdoll_activator.h"
 #include "game/enemies/ragdoll_character.h"
 #include "game/enemies/random_skin_activator.h"
 #include "game/enemies/rb_activator.h"
 #include "game/enemies/rotate.h"
+#include "game/enemies/spin.h"
 #include "game/enemies/weapon_recoil.h"
 #include "game/enemies/weapon_rotator.h"
 #include "game/enemies/weapon_swapper.h"
+#include "game/enemies/wheel_spin.h"
 #include "game/shared/particle_emitter.h"
 #include "game/shared/pool.h"
 
@@ -61,10 +67,11 @@ constexpr float kPersonHeight = 1.8f;
 constexpr float kPersonRadius = 0.35f;
 /// The muzzle sits this far beyond the far end of a gun or barrel.
 constexpr float kMuzzleGap = 0.05f;
-/// The ladder's top hangs this far under the helicopter's flight height.
-constexpr float kLadderTopGap = 1.5f;
-/// The shirts civilians wear, one look per shirt, drawn over the body.
-const Color kCivilianShirts[] = {{0.9f, 0.3f, 0.25f, 1}, {0.25f, 0.45f, 0.9f, 1}, {0.95f, 0.85f, 0.3f, 1}};
+/// The ladder ends this far under the helicopter body's centre.
+constexpr float kLadderTopGap = 0.6f;
+/// The ladder hangs from a mount this high, whatever the flight height: lowered by the helicopter's
+/// kLadderDownY, its bottom reaches the ground.
+constexpr float kLadderMountHeight = -HelicopterEnemy::kLadderDownY;
 
 /// Every object of the tree that carries a collider goes on `layer`.
 void PutCollidersOnLayer(GameObject& object, int layer) {
@@ -112,29 +119,14 @@ Vec3 MuzzleOf(const PartLook& part) {
   return Vec3(0, 0, part.size.z * 0.5f + kMuzzleGap);
 }
 
-engine::ParticleSettings Burst(int count, float lifetime, float speed, float size, Color from, Color to) {
-  engine::ParticleSettings burst;
-  burst.duration = lifetime;
-  burst.looping = false;
-  burst.playOnAwake = false;
-  burst.emissionRate = 0;
-  burst.burstCount = count;
-  burst.lifetime = lifetime;
-  burst.startSpeed = speed;
-  burst.startSize = size;
-  burst.startColor = from;
-  burst.endColor = to;
-  return burst;
-}
-
 engine::ParticleSettings MuzzleFlash() {
-  return Burst(6, 0.12f, 4, 0.15f, {1, 0.9f, 0.4f, 1}, {1, 0.5f, 0, 0});
+  return engine::ParticleSettings::Burst(6, 0.12f, 4, 0.15f, {1, 0.9f, 0.4f, 1}, {1, 0.5f, 0, 0});
 }
 engine::ParticleSettings Sparks() {
-  return Burst(10, 0.3f, 3, 0.1f, {1, 0.8f, 0.3f, 1}, {0.6f, 0.2f, 0, 0});
+  return engine::ParticleSettings::Burst(10, 0.3f, 3, 0.1f, {1, 0.8f, 0.3f, 1}, {0.6f, 0.2f, 0, 0});
 }
 engine::ParticleSettings Explosion() {
-  return Burst(50, 0.8f, 6, 0.6f, {1, 0.6f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 0});
+  return engine::ParticleSettings::Burst(50, 0.8f, 6, 0.6f, {1, 0.6f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 0});
 }
 
 /// An effect on a child of `owner` and the emitter on `owner` that plays it there.
@@ -174,6 +166,7 @@ engine::Animator& Controller(GameObject& root, std::initializer_list<const char*
 /// person's own (a ragdoll's arms stand in).
 enum class Arms { Swinging, Forward, None };
 constexpr float kArmsForwardPitch = -70;
+constexpr float kClubLean = 30;
 
 /// Legs that swing as the person walks, and arms as `arms` says.
 void Limbs(GameObject& root, const EnemyLooks::Person& look, const std::string& name, Color color, Arms arms,
@@ -298,16 +291,18 @@ engine::Template EnemyTemplates::Civilian(const CivilianSettings& settings, cons
     civilian.agent = Walker(root, settings.speed, 0.4f);
     civilian.tentacleTarget = Person(root, looks.person, settings.name, shirt,
                                      settings.ragdoll ? Arms::None : Arms::Swinging, trousers);
-    // Several looks, one worn at a time: a shirt of its own colour and the controller that drives it.
+    // Several looks, one worn at a time (a cap, hair, a backpack), each with the controller that drives
+    // it. They sit over the outfit and leave its shirt in view. Without any, one bare look keeps the
+    // controller.
     auto& wardrobe = root.AddComponent<RandomSkinActivator>();
     wardrobe.enemyRunaway = civilian;
-    for (size_t i = 0; i < std::size(kCivilianShirts); ++i) {
-      PartLook look;
-      look.size = Vec3(0.74f, 0.5f, 0.5f);
-      look.offset = Vec3(0, kPersonHeight * 0.55f, 0);
-      look.color = kCivilianShirts[i];
+    const size_t lookCount = std::max<size_t>(1, looks.civilian.wardrobe.size());
+    for (size_t i = 0; i < lookCount; ++i) {
       GameObject& worn = Part(root, "Look" + std::to_string(i), Vec3(0));
-      Draw(worn, look, settings.name + "Shirt" + std::to_string(i));
+      if (i < looks.civilian.wardrobe.size()) {
+        const PartLook& look = looks.civilian.wardrobe[i];
+        Draw(Part(worn, "Worn", look), look, settings.name + "Look" + std::to_string(i));
+      }
       Controller(worn, {EnemyAnimatorParams::kMoving});
       wardrobe.skins.emplace_back(worn);
     }
@@ -347,6 +342,11 @@ engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings, c
     armourTarget.countAsHuman = false;
     plate.AddComponent<engine::SphereCollider>().SetRadius(0.35f);
     Draw(plate, heavy.armourPlate, settings.name + "Plate", settings.color);
+    // Broad shoulders set the heavy soldier apart at a glance.
+    for (float side : {-1.0f, 1.0f}) {
+      Draw(root, heavy.shoulderPad, settings.name + "Shoulder", settings.color,
+           Side(heavy.shoulderPad.at, side));
+    }
     auto& deactivator = root.AddComponent<ArmorMeshDeactivator>();
     deactivator.armorTentacleTarget = armourTarget;
     deactivator.armorRenderer = armour;
@@ -374,7 +374,30 @@ engine::Template EnemyTemplates::HeavySoldier(const SoldierSettings& settings, c
 
 engine::Template EnemyTemplates::Paratrooper(const SoldierSettings& settings, const EnemyLooks& looks) {
   return EnemyTemplate(settings.name, [settings, looks](GameObject& root) {
-    BuildSoldier(root, root.AddComponent<EnemyParatrooper>(), settings, looks, false);
+    auto& trooper = root.AddComponent<EnemyParatrooper>();
+    BuildSoldier(root, trooper, settings, looks, false);
+    const EnemyLooks::Paratrooper& look = looks.paratrooper;
+    Draw(root, look.pack, settings.name + "Pack", settings.color, look.pack.at);
+    // The canopy opens over the pack on the way down.
+    GameObject& canopy = Part(root, "Canopy", look.canopy.at);
+    Draw(canopy, look.canopy, settings.name + "Canopy", settings.color);
+    const Vec3 pack = look.pack.at + look.pack.offset;
+    for (float x : {-1.0f, 1.0f}) {
+      for (float z : {-1.0f, 1.0f}) {
+        // Each cord runs from the pack up to the canopy's rim.
+        const Vec3 rim(look.cord.at.x * x, 0, look.cord.at.z * z);
+        const Vec3 from = pack - look.canopy.at;
+        GameObject& cord = Part(canopy, "Cord", (from + rim) * 0.5f);
+        const Vec3 along = rim - from;
+        PartLook line = look.cord;
+        line.size.y = glm::length(along);
+        cord.transform().SetLocalRotation(engine::Quat(Vec3(0, 1, 0), glm::normalize(along)));
+        Draw(cord, line, settings.name + "Cord", settings.color);
+      }
+    }
+    auto& parachute = root.AddComponent<Parachute>();
+    parachute.paratrooper = trooper;
+    parachute.canopy = canopy;
   });
 }
 
@@ -391,10 +414,11 @@ engine::Template EnemyTemplates::Melee(const MeleeSettings& settings, const Enem
     reach.SetIsTrigger(true);
     reach.SetRadius(settings.reach);
     reach.SetCenter(Vec3(0, 0.9f, 0.3f));
-    // A club in each fist.
+    // A club raised in each fist, leaning forward and out, so the weapon reads from above.
     for (float side : {-1.0f, 1.0f}) {
-      Draw(Part(root, side < 0 ? "ClubLeft" : "ClubRight", Side(looks.melee.club.at, side)), looks.melee.club,
-           settings.name + "Club", settings.color);
+      GameObject& club = Part(root, side < 0 ? "ClubLeft" : "ClubRight", Side(looks.melee.club.at, side));
+      club.transform().SetLocalEulerAngles(Vec3(kClubLean, 0, -side * kClubLean * 0.5f));
+      Draw(club, looks.melee.club, settings.name + "Club", settings.color);
     }
   });
 }
@@ -419,13 +443,21 @@ engine::Template EnemyTemplates::Car(const CarSettings& settings, const EnemyLoo
     car.tentacleTargetCabin = cabin;
     Draw(root, look.hull, settings.name, settings.color);
     Draw(root, look.cabin, settings.name + "Cabin", settings.color);
-    // The wheel's offset places the front right one; the others mirror it.
-    PartLook wheel = look.wheel;
-    wheel.offset = Vec3(0);
+    // The wheel's `at` places the front right one; the others mirror it. Each rolls as the car drives.
+    auto& roll = root.AddComponent<WheelSpin>();
+    roll.radius = look.wheel.size.x * 0.5f;
+    // The tyre's axis (the cylinder's y) turned onto the axle.
+    roll.restRotation = engine::math::FromEuler(Vec3(0, 0, 90));
     for (float x : {-1.0f, 1.0f}) {
       for (float z : {-1.0f, 1.0f}) {
-        Vec3 at = look.wheel.offset;
-        Draw(root, wheel, "Wheel", settings.color, Vec3(at.x * x, at.y, at.z * z));
+        const Vec3 at = look.wheel.at;
+        GameObject& wheel = Part(root, "Wheel", Vec3(at.x * x, at.y, at.z * z));
+        wheel.transform().SetLocalRotation(roll.restRotation);
+        Draw(wheel, look.wheel, "Wheel", settings.color);
+        // On the outer face: the rest rotation turns the tyre's -y outward on the right.
+        Draw(wheel, look.hub, "WheelHub", settings.color,
+             Vec3(0, -x * (look.wheel.size.y + look.hub.size.y) * 0.5f, 0));
+        roll.wheels.emplace_back(wheel.transform());
       }
     }
 
@@ -478,20 +510,41 @@ engine::Template EnemyTemplates::Helicopter(const HelicopterSettings& settings,
     GameObject& body = Part(root, "Body", Vec3(0, settings.flightHeight, 0));
     Draw(body, look.body, settings.name, settings.color);
     Draw(Part(body, "Tail", look.tail), look.tail, settings.name + "Tail", settings.color);
-    GameObject& rotor = Part(body, "Rotor", look.rotor);
-    Draw(rotor, look.rotor, "Rotor", settings.color);
-    rotor.AddComponent<Rotate>();
-    GameObject& tailRotor = Part(body, "TailRotor", look.tailRotor);
-    Draw(tailRotor, look.tailRotor, "Rotor", settings.color);
-    tailRotor.AddComponent<Rotate>();
+    // The rotors turn slowly as a whole; their blades spin fast inside them.
+    auto rotor = [&](const char* name, const PartLook& blade, Vec3 axis, bool crossed) {
+      GameObject& hub = Part(body, name, blade);
+      hub.AddComponent<Rotate>();
+      GameObject& blades = Part(hub, std::string(name) + "Blades", Vec3(0));
+      auto& spin = blades.AddComponent<Spin>();
+      spin.axis = axis;
+      spin.degreesPerSecond = look.bladeSpin;
+      Draw(blades, blade, "Rotor", settings.color);
+      if (!crossed) return;
+      GameObject& second = Part(blades, "Cross", Vec3(0));
+      second.transform().SetLocalEulerAngles(Vec3(0, 90, 0));
+      Draw(second, blade, "Rotor", settings.color);
+    };
+    rotor("Rotor", look.rotor, Vec3(0, 1, 0), true);
+    rotor("TailRotor", look.tailRotor, Vec3(1, 0, 0), false);
     helicopter.helicopterModelTransform = body.transform();
 
-    // The rope ladder hangs from its top; lowered, its top is 12 below the body.
-    GameObject& ladder = Part(body, "Ladder", look.ladder);
-    PartLook rope = look.ladder;
-    float length = (settings.flightHeight - kLadderTopGap) * look.ladder.size.y;
-    rope.size.y = length;
-    Draw(ladder, rope, "Ladder", settings.color, Vec3(0, length * 0.5f, 0));
+    // The rope ladder hangs from a mount of its own, so that lowered by the helicopter it reaches the
+    // ground from any flight height; it is seen only below the body (LadderReel).
+    GameObject& mount = Part(root, "LadderMount", Vec3(0, kLadderMountHeight, 0));
+    GameObject& ladder = Part(mount, "Ladder", Vec3(0));
+    auto& reel = ladder.AddComponent<LadderReel>();
+    reel.top = body.transform();
+    reel.topGap = kLadderTopGap;
+    reel.rungSpacing = look.rungSpacing;
+    for (float side : {-1.0f, 1.0f}) {
+      GameObject& rail = Part(ladder, "Rail", Side(look.rail.at, side));
+      reel.rails.emplace_back(Draw(rail, look.rail, "Ladder", settings.color));
+    }
+    const int rungCount = static_cast<int>(std::ceil(kLadderMountHeight / look.rungSpacing));
+    for (int i = 0; i < rungCount; ++i) {
+      GameObject& rung = Part(ladder, "Rung", Vec3(0, (static_cast<float>(i) + 0.5f) * look.rungSpacing, 0));
+      reel.rungs.emplace_back(Draw(rung, look.rung, "Ladder", settings.color));
+    }
     helicopter.ladderTransform = ladder.transform();
     helicopter.spawnPosition =
         Part(ladder, "SpawnPosition", Vec3(0, EnemyParatrooper::kDescentHeight, 0.3f)).transform();

@@ -121,7 +121,7 @@ struct HelicopterSettings {
   /// Seconds between two dropped paratroopers. [Limit: 0.1..120]
   float spawnPeriod = 4;
   static constexpr Limit kSpawnPeriod{0.1f, 120};
-  /// Height of the body above the ground (the ladder reaches 12 below it). [Limit: 2..100]
+  /// Height of the body above the ground; the ladder reaches the ground from any height. [Limit: 2..100]
   float flightHeight = 12;
   static constexpr Limit kFlightHeight{2, 100};
   engine::Color color{0.3f, 0.4f, 0.3f, 1};

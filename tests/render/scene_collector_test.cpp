@@ -70,6 +70,18 @@ TEST_F(SceneCollectorTest, BatchesByShapeAndPassAndSkipsWhatIsNotShown) {
   EXPECT_EQ(frame.shadows.size(), 4u);
 }
 
+TEST_F(SceneCollectorTest, OnlyShapesWiderThanTheShadowMinimumCastABlob) {
+  Add("body", PrimitiveShape::Capsule, {0, 1, 0}).SetSize({0.56f, 0.9f, 0.4f});
+  Add("arm", PrimitiveShape::Capsule, {0.4f, 1, 0}).SetSize({0.14f, 0.6f, 0.14f});
+  Add("head", PrimitiveShape::Sphere, {0, 1.8f, 0}).SetSize(Vec3(0.36f));
+  SceneFrame frame = Collect();
+  ASSERT_EQ(frame.shadows.size(), 1u) << "the body's blob holds the limbs and the head";
+  EXPECT_NEAR(frame.shadows[0].centreRadius.x, 0, 1e-5f);
+  CollectorSettings every;
+  every.minShadowRadius = 0;
+  EXPECT_EQ(Collect(every).shadows.size(), 3u);
+}
+
 TEST_F(SceneCollectorTest, CapsulesStretchTheirMiddle) {
   MeshRenderer& capsule = Add("capsule", PrimitiveShape::Capsule, {0, 1, 0});
   capsule.SetSize({0.5f, 2, 0.5f});

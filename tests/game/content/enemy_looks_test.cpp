@@ -1,5 +1,6 @@
 // The enemies' and the creature's looks: what every template and the creature's rig draw, part by part,
-// against the drawing recorded before the looks moved into content (fixtures/enemy_drawing.txt).
+// against the drawing recorded before the looks moved into content (fixtures/enemy_drawing.txt, written
+// anew when a look changes on purpose), and civilians whose worn look never covers their shirt.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,6 +82,43 @@ TEST(EnemyLooks, EveryTemplateDrawsTheRecordedParts) {
   std::stringstream expected;
   expected << in.rdbuf();
   EXPECT_EQ(Drawing(), expected.str());
+}
+
+/// Whether the renderer's box (unrotated parts: its object's position plus offset, its size) holds `point`.
+bool Covers(const engine::MeshRenderer& renderer, engine::Vec3 point) {
+  const engine::Vec3 centre = renderer.transform().position() + renderer.offset();
+  const engine::Vec3 half = renderer.size() * 0.5f;
+  return glm::all(glm::lessThanEqual(glm::abs(point - centre), half));
+}
+
+TEST(EnemyLooks, EveryOutfitsShirtStaysInViewWhateverLookTheCivilianWears) {
+  engine::testing::TestWorld test;
+  CivilianSettings settings;
+  settings.outfits = true;
+  const EnemyLooks& looks = Looks::Shipped().enemies;
+  ASSERT_FALSE(looks.civilian.outfits.empty());
+  ASSERT_FALSE(looks.civilian.wardrobe.empty());
+  engine::Template civilians = EnemyTemplates::Civilian(settings);
+  // The chest's front and sides and the shoulders, just inside the body's surface.
+  const std::vector<engine::Vec3> chest = {
+      {0, 1.2f, 0.18f}, {0.25f, 1.2f, 0}, {-0.25f, 1.2f, 0}, {0, 1.5f, 0.1f}};
+  for (size_t made = 0; made < looks.civilian.outfits.size(); ++made) {
+    engine::GameObject& civilian = civilians.Instantiate();
+    const engine::Color shirt = looks.civilian.outfits[made].shirt;
+    // Every look in turn, as the wardrobe would pick it.
+    for (size_t look = 0; look < looks.civilian.wardrobe.size(); ++look) {
+      for (size_t other = 0; other < looks.civilian.wardrobe.size(); ++other)
+        civilian.transform().Find("Look" + std::to_string(other))->gameObject().SetActive(other == look);
+      for (const engine::MeshRenderer* renderer : civilian.GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!renderer->gameObject().activeInHierarchy()) continue;
+        for (engine::Vec3 point : chest) {
+          if (!Covers(*renderer, point)) continue;
+          EXPECT_EQ(renderer->material().color, shirt)
+              << renderer->material().name << " hides outfit " << made << "'s shirt in look " << look;
+        }
+      }
+    }
+  }
 }
 
 TEST(EnemyLooks, ALookChangedInTheContentIsDrawnWithoutARebuild) {

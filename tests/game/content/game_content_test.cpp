@@ -85,10 +85,11 @@ TEST(GameContent, BadFilesAreNamedWithTheirPathAndWhatWasExpected) {
       {{{"looks.json", "\"helmet\":", "\"hat\":"}},
        "looks.json: $.soldier.helmet: expected a value (the key is missing), got nothing"},
       {{{"looks.json", "\"shape\": \"cylinder\"", "\"shape\": \"pyramid\""}},
-       "looks.json: $.car.turret.shape: expected one of \"box\" \"sphere\" \"capsule\" \"cylinder\" "
+       "looks.json: $.civilian.wardrobe[0].shape: expected one of \"box\" \"sphere\" \"capsule\" "
+       "\"cylinder\" "
        "\"cone\", "
        "got \"pyramid\""},
-      {{{"looks.json", "[7, 0.06, 0.35]", "[7, 0, 0.35]"}},
+      {{{"looks.json", "[4.6, 0.05, 0.26]", "[4.6, 0, 0.26]"}},
        "looks.json: $.helicopter.rotor.size[1]: expected a number in [0.01, 20], got 0"},
       {{{"looks.json", "\"size\": [2, 1.4, 3.6], \"color\": [0.15, 0.15, 0.12]", "\"size\": [2, 1.4, 3.6]"}},
        "looks.json: $.wreck.hull.color: expected a value (the key is missing), got nothing"},

@@ -74,11 +74,12 @@ void BuildConsentScreen(GameObject& canvas, GdprManager& gdpr) {
   GameObject& screen = Box(canvas, "ConsentScreen", {}, {}).gameObject();
   // Covers the whole screen and takes every tap meant for the game below it.
   Fill(screen, {0, 0, 0, 0.7f});
-  GameObject& panel = Box(screen, "ConsentPanel", {0.5f, 0.5f}, {940, 1100}).gameObject();
+  // Short enough for a wide screen, whose canvas is 1080 units high.
+  GameObject& panel = Box(screen, "ConsentPanel", {0.5f, 0.5f}, {940, 1000}).gameObject();
   Fill(panel, {0.12f, 0.13f, 0.18f, 1}, "rounded");
   gdpr.tTitle =
       Caption(Box(panel, "Title", {0.5f, 1}, {860, 160}, {0, -40}).gameObject(), 64, {1, 0.85f, 0.3f, 1});
-  gdpr.tBody = Caption(Box(panel, "Body", {0.5f, 1}, {860, 420}, {0, -220}).gameObject(), 40);
+  gdpr.tBody = Caption(Box(panel, "Body", {0.5f, 1}, {860, 300}, {0, -200}).gameObject(), 40);
   gdpr.bAccept = ConsentButton(panel, "Accept", 330, {0.3f, 0.75f, 0.35f, 1}, gdpr.tAccept);
   gdpr.bDecline = ConsentButton(panel, "Decline", 160, {0.35f, 0.36f, 0.42f, 1}, gdpr.tDecline);
   GameObject& privacy = Box(panel, "Privacy", {0.5f, 0}, {760, 90}, {0, 40}).gameObject();

@@ -251,10 +251,10 @@ void ItemScreens::BuildShop(engine::World& world, const ItemCatalog& catalog, Tr
   shopViewer.container = panel;
   panel.SetActive(false);
 
-  // On the right: under the level road on a tall screen, under the top row of displays on a wide one
-  // (whose canvas is too short for the tall place).
+  // On the right: under the level road on a tall screen; under the skin shop's button on a wide one, whose
+  // canvas is too short for the tall place.
   constexpr HudLayout::Placement kOpenTall{{1, 0}, {-20, 1260}};
-  constexpr HudLayout::Placement kOpenWide{{1, 1}, {-30, -150}};
+  constexpr HudLayout::Placement kOpenWide{{1, 1}, {-20, -330}};
   auto& open = UiParts::Element(world, "ItemShopButton", root.transform(), kOpenTall.anchor, {230, 140},
                                 kOpenTall.position);
   if (auto* layout = canvas.gameObject().GetComponent<HudLayout>()) layout->Add(open, kOpenTall, kOpenWide);

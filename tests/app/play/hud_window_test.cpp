@@ -184,6 +184,12 @@ void ExpectPressable(const std::map<std::string, UiRect>& buttons, Vec2 size, co
     EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max))
         << "off the screen or under the banner " << Describe(screen);
   }
+  // A thumb must know which button it presses.
+  for (auto a = buttons.begin(); a != buttons.end(); ++a) {
+    for (auto b = std::next(a); b != buttons.end(); ++b)
+      EXPECT_FALSE(Overlap(a->second, b->second)) << what << ": " << a->first << " " << Describe(a->second)
+                                                  << " over " << b->first << " " << Describe(b->second);
+  }
 }
 
 TEST(HudWindowTest, TheHudKeepsOutOfTheMiddleAndEveryScreenIsForAThumbTallAndWide) {

@@ -23,6 +23,7 @@
 #include "game/scenes/creature_rig.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/ui_parts.h"
+#include "game/ui/hud/fit_to_screen.h"
 #include "game/ui/hud/hud_layout.h"
 #include "game/ui/level_end/finish_panel.h"
 #include "game/ui/level_end/reward_multiplier_panel.h"
@@ -39,6 +40,8 @@ using engine::Transform;
 using engine::Vec2;
 using Templates::UI::RewardedPanel;
 
+constexpr float kGiftCardCentre = 0.36f;
+constexpr Vec2 kGiftCardSize{920, 900};
 const Color kCard{0.1f, 0.1f, 0.2f, 1};
 const Color kCell{0.22f, 0.24f, 0.4f, 1};
 const Color kGold{1, 0.82f, 0.15f, 1};
@@ -307,7 +310,15 @@ void ItemScreens::BuildGiftPanel(engine::World& world, Transform& canvas) {
   GameObject& container = world.CreateObject("GiftPanelContainer", &root.transform());
   container.AddComponent<RectTransform>().StretchToParent();
   UiParts::Panel(container, {0, 0, 0, 0.45f});
-  auto& card = UiParts::Centred(world, "GiftCard", container.transform(), {0.5f, 0.36f}, {920, 900});
+  // Laid out for the tall reference screen; a wide one shows it whole above the advert banner.
+  GameObject& box = world.CreateObject("GiftCardFit", &container.transform());
+  box.AddComponent<RectTransform>();
+  auto& fit = box.AddComponent<FitToScreen>();
+  fit.column = FitToScreen::Column::Middle;
+  fit.usedBottom = kGiftCardCentre * fit.size.y - kGiftCardSize.y / 2;
+  fit.usedTop = kGiftCardCentre * fit.size.y + kGiftCardSize.y / 2;
+  fit.bottomMargin = FitToScreen::kBannerStrip;
+  auto& card = UiParts::Centred(world, "GiftCard", box.transform(), {0.5f, kGiftCardCentre}, kGiftCardSize);
   UiParts::Decoration(card.gameObject(), {0.1f, 0.1f, 0.16f, 0.97f}, "rounded");
   Transform& at = card.transform();
   auto& title = UiParts::Centred(world, "Title", at, {0.5f, 0.91f}, {800, 100});

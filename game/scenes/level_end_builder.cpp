@@ -44,7 +44,6 @@ const Color kCard{0.1f, 0.1f, 0.16f, 0.96f};
 // The tall screen the finish screen is laid out for, and the strip along the bottom that the advert
 // banner takes (canvas units).
 constexpr Vec2 kReferenceSize{1080, 1920};
-constexpr float kBannerStrip = 150;
 
 GameObject& Banner(engine::World& world, Transform& panel, const std::string& name, const std::string& text,
                    const char* key, Color color) {
@@ -212,7 +211,7 @@ Transform& Part(engine::World& world, Transform& panel, const std::string& name,
   fit.column = column;
   fit.usedBottom = usedBottom;
   fit.usedTop = usedTop;
-  fit.bottomMargin = kBannerStrip;
+  fit.bottomMargin = FitToScreen::kBannerStrip;
   return part.transform();
 }
 

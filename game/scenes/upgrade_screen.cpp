@@ -48,7 +48,6 @@ constexpr Vec3 kEffectOffset{0, 1.2f, 0};
 constexpr HudLayout::Placement kCardsTall{{0.5f, 0}, {0, 520}};
 constexpr HudLayout::Placement kCardsWide{{0, 0}, {60, 190}};
 // The strip along the bottom that the advert banner takes (canvas units).
-constexpr float kBannerStrip = 150;
 
 // A price: the amount beside a coin; the coin goes and comes with the amount.
 engine::Text& Price(engine::World& world, engine::Transform& parent, Vec2 anchor, Color color) {
@@ -140,7 +139,7 @@ void UpgradeScreen::BuildSkinShop(engine::World& world, engine::Transform& canva
   fit.column = FitToScreen::Column::Middle;
   fit.usedBottom = 540;
   fit.usedTop = 1540;
-  fit.bottomMargin = kBannerStrip;
+  fit.bottomMargin = FitToScreen::kBannerStrip;
   fit.Place();
   auto& holder = UiParts::Element(world, "SkinButtons", box.transform(), {0.5f, 0.5f}, {900, 1000}, {0, 80});
   UiParts::Panel(holder.gameObject(), {0.1f, 0.1f, 0.2f, 0.85f}, "rounded");

@@ -26,6 +26,9 @@ class FitToScreen : public engine::Component {
   /// usedTop <= size.y]
   float usedBottom = 0;
   float usedTop = 1920;
+  /// The advert banner's strip along the bottom of a wide canvas, in canvas units.
+  static constexpr float kBannerStrip = 150;
+
   /// Canvas units along the bottom of a wide canvas kept free (the advert banner's strip). [Limit: >= 0]
   float bottomMargin = 0;
   Column column = Column::Whole;

@@ -23,6 +23,18 @@ std::filesystem::path JsonLinesFile::path() const {
   return application->dataDirectory() / fileName_;
 }
 
+namespace {
+
+bool EndsInsideALine(std::FILE* file) {
+  if (std::fseek(file, -1, SEEK_END) != 0) return false;  // empty
+  const int last = std::fgetc(file);
+  // Reading is followed by writing only after a seek.
+  std::fseek(file, 0, SEEK_END);
+  return last != EOF && last != '\n';
+}
+
+}  // namespace
+
 void JsonLinesFile::Append(std::string_view line) {
   const std::filesystem::path& directory = world_.System<Application>().dataDirectory();
   if (directory != openedFor_) Reopen(directory);
@@ -38,8 +50,15 @@ void JsonLinesFile::Reopen(const std::filesystem::path& dataDirectory) {
   failed_ = false;
   openedFor_ = dataDirectory;
   if (dataDirectory.empty()) return;
-  file_ = std::fopen((dataDirectory / fileName_).c_str(), "a");
-  if (!file_) Fail(std::strerror(errno));
+  file_ = std::fopen((dataDirectory / fileName_).c_str(), "a+");
+  if (!file_) {
+    Fail(std::strerror(errno));
+    return;
+  }
+  // A process killed in the middle of a line left it unfinished: the next record starts a line of its own
+  // instead of being glued to the broken one.
+  if (EndsInsideALine(file_) && (std::fputc('\n', file_) == EOF || std::fflush(file_) != 0))
+    Fail(std::strerror(errno));
 }
 
 void JsonLinesFile::Fail(const std::string& why) {

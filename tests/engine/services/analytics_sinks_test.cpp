@@ -165,6 +165,19 @@ TEST_F(SinkTest, AFileThatCannotBeWrittenIsReportedOnceAndRecordsStillWork) {
   EXPECT_EQ(metrics.records().size(), 4u);
 }
 
+TEST_F(SinkTest, ALineLeftUnfinishedByAKilledGameDoesNotSwallowTheNextRecord) {
+  std::ofstream(dir.path() / "metrics.jsonl") << "{\"event\":\"level_start\"}\n{\"event\":\"try_comp";
+  test.world().System<MetricsReporter>().ReportEvent("level_start", {{"level_number", 2}});
+
+  std::ifstream in(dir.path() / "metrics.jsonl");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "{\"event\":\"try_comp") << "the broken line is kept as it was";
+  EXPECT_EQ(Json::parse(lines[2])["params"]["level_number"], 2);
+}
+
 TEST(SinkWithoutDataDirectory, RecordsStayInMemoryOnly) {
   TestWorld test;
   auto& events = test.world().System<EventAnalytics>();

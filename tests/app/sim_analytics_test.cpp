@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/sim/sim_command.h"
+#include "engine/support/file_text.h"
 #include "engine/support/json_lines.h"
 #include "engine/support/temp_dir.h"
 #include "game/analytics/event_catalogue.h"
@@ -20,12 +21,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+using engine::testing::FileText;
 using engine::testing::JsonKeys;
-
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 using game::testing::EventCatalogue;
 

@@ -17,18 +17,15 @@
 #include "engine/log/log.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/support/child_process.h"
+#include "engine/support/file_text.h"
 #include "engine/support/temp_dir.h"
 
 namespace app {
 namespace {
 
+using engine::testing::FileText;
 using engine::testing::InChildProcess;
 using engine::testing::TempDir;
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 TEST(VellixApp, ASecondGameOnADataDirectoryInUseStopsWithOneLineNamingIt) {
   TempDir dir;
@@ -74,8 +71,8 @@ TEST(VellixApp, UnderAFileSizeLimitTheGamePlaysOnAndSaysOnceThatItCannotSave) {
     return status == 0 ? "" : "exit status " + std::to_string(status);
   });
   EXPECT_EQ(report, "");
-  std::string out = ReadText(dir.path() / "out.txt");
-  std::string err = ReadText(dir.path() / "err.txt");
+  std::string out = FileText(dir.path() / "out.txt");
+  std::string err = FileText(dir.path() / "err.txt");
   EXPECT_NE(out.find("summary: 2 tries"), std::string::npos) << out;
   size_t line = err.find("[error] prefs: cannot write the preference database in " + dataDir);
   ASSERT_NE(line, std::string::npos) << err;

@@ -18,6 +18,7 @@
 #include "app/balance/player_pool.h"
 #include "app/balance/price_tables.h"
 #include "app/balance/sim_output.h"
+#include "engine/support/file_text.h"
 #include "engine/support/temp_dir.h"
 #include "game/content/game_content.h"
 
@@ -25,12 +26,8 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::FileText;
 using engine::testing::TempDir;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 struct Outcome {
   int status;
@@ -59,7 +56,7 @@ TEST(BalanceCommand, OneJobAndFourJobsWriteByteIdenticalReports) {
     ASSERT_EQ(runs[i].status, 0) << runs[i].err;
     for (const char* name : {"balance.csv", "balance_run.csv", "win_rate.svg", "tries_to_win.svg",
                              "try_length.svg", "coins.svg"})
-      files[i] += std::string(name) + ":\n" + ReadText(options.outDir / name);
+      files[i] += std::string(name) + ":\n" + FileText(options.outDir / name);
     EXPECT_FALSE(fs::exists(options.outDir / "players"))
         << "the players' data is gone once they played through";
   }
@@ -70,7 +67,7 @@ TEST(BalanceCommand, OneJobAndFourJobsWriteByteIdenticalReports) {
   EXPECT_NE(table.find("5 players x 4 tries, seed 9, spend balanced; 20 tries played, 0 players failed"),
             std::string::npos)
       << table;
-  EXPECT_NE(ReadText(dir.path() / "1" / "balance.csv").find("\n1,0,Park_01 5,5,"), std::string::npos);
+  EXPECT_NE(FileText(dir.path() / "1" / "balance.csv").find("\n1,0,Park_01 5,5,"), std::string::npos);
   EXPECT_NE(runs[0].err.find("5/5 players"), std::string::npos) << "the progress bar";
   EXPECT_NE(runs[0].err.find("game s per wall s"), std::string::npos);
 }

@@ -13,6 +13,7 @@
 
 #include "app/replay/replay_source.h"
 #include "app/sim/sim_command.h"
+#include "engine/support/file_text.h"
 #include "engine/support/temp_dir.h"
 #include "game/content/game_content.h"
 
@@ -20,12 +21,8 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::FileText;
 using engine::testing::TempDir;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The lines of `text` that start with "try ".
 std::string TryLines(const std::string& text) {
@@ -40,10 +37,10 @@ std::string TryLines(const std::string& text) {
 // of reach: it loses, however the pre-play screen went.
 fs::path LosingContent(const fs::path& dir) {
   fs::copy(game::GameContent::BuiltInDirectory(), dir, fs::copy_options::recursive);
-  std::string game = ReadText(dir / "game.json");
+  std::string game = FileText(dir / "game.json");
   game = std::regex_replace(game, std::regex("\"health\": *[0-9]+"), "\"health\": 1");
   std::ofstream(dir / "game.json") << game;
-  std::string street = ReadText(dir / "levels" / "Street_02.json");
+  std::string street = FileText(dir / "levels" / "Street_02.json");
   street = std::regex_replace(street, std::regex("\"Street_02\""), "\"Park_01\"");
   street =
       std::regex_replace(street, std::regex("\"enemyCountToWin\": *[0-9]+"), "\"enemyCountToWin\": 5000");
@@ -93,7 +90,7 @@ TEST_F(ReplayCommandTest, WonAndLostTriesReplayToTheSameTryLinesAndWorldDigest) 
     Outcome replayed = Replay(file_, content);
     EXPECT_EQ(replayed.status, 0) << replayed.err;
     EXPECT_EQ(TryLines(replayed.out), tries);
-    const std::string digest = "digest " + ReadText(file_).substr(ReadText(file_).rfind("\ndigest ") + 8, 16);
+    const std::string digest = "digest " + FileText(file_).substr(FileText(file_).rfind("\ndigest ") + 8, 16);
     EXPECT_NE(replayed.out.find("world " + digest), std::string::npos) << replayed.out;
   }
 }
@@ -101,7 +98,7 @@ TEST_F(ReplayCommandTest, WonAndLostTriesReplayToTheSameTryLinesAndWorldDigest) 
 TEST_F(ReplayCommandTest, AReplayThatLeavesTheRecordedGameSaysSo) {
   ASSERT_EQ(Record({}).status, 0);
   // Steer the other way for a second early in the try: the game goes elsewhere from there.
-  std::string text = ReadText(file_);
+  std::string text = FileText(file_);
   std::regex stick(" = \\S+ \\S+ ");
   size_t at = text.size() / 5;
   for (int frame = 0; frame < 60; ++frame) {
@@ -117,7 +114,7 @@ TEST_F(ReplayCommandTest, AReplayThatLeavesTheRecordedGameSaysSo) {
 
 TEST_F(ReplayCommandTest, FilesThatCannotBePlayedHereStopWithOneLineAndStatusTwo) {
   ASSERT_EQ(Record({}).status, 0);
-  const std::string good = ReadText(file_);
+  const std::string good = FileText(file_);
   const fs::path otherContent = dir_.path() / "other";
   fs::copy(game::GameContent::BuiltInDirectory(), otherContent, fs::copy_options::recursive);
   std::ofstream(otherContent / "game.json", std::ios::app) << "\n";

@@ -14,6 +14,7 @@
 #include "engine/prefs/prefs_database.h"
 #include "engine/prefs/prefs_store.h"
 #include "support/child_process.h"
+#include "support/file_text.h"
 #include "support/temp_dir.h"
 
 namespace engine::testing {
@@ -41,11 +42,6 @@ long long ApplicationId(const fs::path& file) {
   sqlite3_finalize(statement);
   sqlite3_close(db);
   return id;
-}
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The files of `dir` whose names start with `prefix`.
@@ -94,7 +90,7 @@ TEST(PrefsStore, AFileThatIsNotOurStoreIsKeptAsideAndPlayStartsFromTheBeginning)
     TempDir dir;
     fs::path file = dir.path() / "prefs.sqlite3";
     c.make(file);
-    std::string before = Bytes(file);
+    std::string before = FileText(file);
 
     LogCapture log;
     auto store = PrefsStore::Open(dir.path());
@@ -107,7 +103,7 @@ TEST(PrefsStore, AFileThatIsNotOurStoreIsKeptAsideAndPlayStartsFromTheBeginning)
     std::vector<fs::path> kept = FilesStartingWith(dir.path(), std::string("prefs.sqlite3.") + c.keptAs);
     if (*c.keptAs) {
       ASSERT_EQ(kept.size(), 1u);
-      EXPECT_EQ(Bytes(kept[0]), before) << "the kept file is untouched";
+      EXPECT_EQ(FileText(kept[0]), before) << "the kept file is untouched";
       EXPECT_TRUE(log.Contains("kept it as " + kept[0].string())) << log.entries().front().text;
     } else {
       EXPECT_EQ(kept.size(), 0u);

@@ -11,6 +11,7 @@
 #include "engine/services/event_analytics.h"
 #include "engine/services/metrics_reporter.h"
 #include "engine/testing/test_world.h"
+#include "support/file_text.h"
 #include "support/json_lines.h"
 #include "support/temp_dir.h"
 
@@ -21,11 +22,6 @@ using Json = nlohmann::ordered_json;
 
 std::vector<Json> ReadLines(const std::filesystem::path& path) {
   return ReadJsonLines(path);
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<std::string> Keys(const Json& object) {
@@ -145,7 +141,7 @@ TEST_F(SinkTest, AttributionQueuesEventsUntilInitAndNeverWritesTheToken) {
   EXPECT_EQ(lines[2]["event"], "3_level_reached");
   EXPECT_EQ(lines[3]["event"], "5_level_reached");
   EXPECT_EQ(lines[3]["queued"], false);
-  EXPECT_EQ(ReadAll(dir.path() / "attribution.jsonl").find(token), std::string::npos);
+  EXPECT_EQ(FileText(dir.path() / "attribution.jsonl").find(token), std::string::npos);
   EXPECT_FALSE(test.log().Contains(token));
 }
 

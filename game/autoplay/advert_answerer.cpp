@@ -8,20 +8,6 @@
 #include "game/publisher_sdk/qv_manager.h"
 
 namespace game {
-namespace {
-
-// Keeps the answers apart from the game's random sequence while still following the world's seed.
-constexpr uint64_t kStreamSalt = 0x616e'7377'6572'7321ULL;
-
-}  // namespace
-
-void AdvertAnswerer::Seed(engine::World& world) {
-  if (seededFor_ == &world) return;
-  seededFor_ = &world;
-  random_.emplace(world.random().seed() ^ kStreamSalt);
-  consent_.Reset();
-  plan_.reset();
-}
 
 bool AdvertAnswerer::AnswerConsent(engine::World& world) {
   const double now = world.time().realtimeSinceStartup();
@@ -39,16 +25,19 @@ bool AdvertAnswerer::AnswerConsent(engine::World& world) {
 }
 
 bool AdvertAnswerer::Tick(engine::World& world) {
-  Seed(world);
+  if (stream_.Follow(world)) {
+    consent_.Reset();
+    plan_.reset();
+  }
   const bool consentShown = AnswerConsent(world);
   engine::AdMediation* mediation = world.FindSystem<engine::AdMediation>();
   const engine::ActiveFullScreenAd* ad = mediation ? mediation->activeFullScreenAd() : nullptr;
   if (!ad) return consentShown;
   if (!plan_ || plan_->impression != ad->impression) {
     const bool rewarded = ad->ad.format == engine::AdFormat::Rewarded;
-    const bool watch = rewarded && random_->Value() < kWatchShare;
+    const bool watch = rewarded && stream_.random().Value() < kWatchShare;
     // Early closes come somewhere in the first half of the video.
-    const double share = watch || !rewarded ? 1.0 : 0.5 * random_->Value();
+    const double share = watch || !rewarded ? 1.0 : 0.5 * stream_.random().Value();
     plan_ = Plan{ad->impression, watch, ad->shownAtRealTime + ad->playSeconds * share};
   }
   if (world.time().realtimeSinceStartup() >= plan_->answerAt) {

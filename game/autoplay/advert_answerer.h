@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "engine/core/ref.h"
-#include "engine/random/random.h"
+#include "game/autoplay/answer_stream.h"
 
 namespace engine {
 class World;
@@ -38,10 +38,9 @@ class AdvertAnswerer {
   };
 
   bool AnswerConsent(engine::World& world);
-  void Seed(engine::World& world);
 
-  std::optional<engine::Random> random_;
-  const engine::World* seededFor_ = nullptr;
+  // Its own stream: the game's random sequence and the other answers are untouched.
+  AnswerStream stream_{0x616e'7377'6572'7321ULL};
   engine::Ref<Quorvel::Tessel::GdprManager> consent_;
   double nextConsentLook_ = 0;
   double nextConsentTap_ = 0;

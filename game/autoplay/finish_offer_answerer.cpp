@@ -10,8 +10,6 @@ namespace {
 
 using Templates::UI::RewardMultiplier::RewardMultiplierPanel;
 
-// Its own stream: the game's random sequence and the advert answers are untouched.
-constexpr uint64_t kStreamSalt = 0x6d756c7469706c79ull;
 // Real seconds a declining player looks at the decline button before tapping it.
 constexpr double kDeclineLook = 0.4;
 
@@ -21,20 +19,14 @@ bool Shown(const engine::Ref<engine::Button>& button) {
 
 }  // namespace
 
-void FinishOfferAnswerer::Seed(engine::World& world) {
-  if (seededFor_ == &world) return;
-  seededFor_ = &world;
-  random_.emplace(world.random().seed() ^ kStreamSalt);
-}
-
 bool FinishOfferAnswerer::Begin(engine::World& world) {
-  Seed(world);
+  stream_.Follow(world);
   RewardMultiplierPanel* panel = world.FindObjectOfType<RewardMultiplierPanel>();
   panel_ = panel;
   if (!panel || panel->closed()) return false;
   const double now = world.time().unscaledTime();
-  accept_ = random_->Value() < kAcceptShare;
-  tapAt_ = now + kEarliestTap + (kLatestTap - kEarliestTap) * random_->Value();
+  accept_ = stream_.random().Value() < kAcceptShare;
+  tapAt_ = now + kEarliestTap + (kLatestTap - kEarliestTap) * stream_.random().Value();
   rewardTapped_ = false;
   declineAfter_ = now;
   declineSeenAt_.reset();

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "engine/core/ref.h"
-#include "engine/random/random.h"
+#include "game/autoplay/answer_stream.h"
 
 namespace engine {
 class World;
@@ -35,11 +35,9 @@ class FinishOfferAnswerer {
   bool Tick(engine::World& world);
 
  private:
-  void Seed(engine::World& world);
-
   engine::Ref<Templates::UI::RewardMultiplier::RewardMultiplierPanel> panel_;
-  std::optional<engine::Random> random_;
-  const engine::World* seededFor_ = nullptr;
+  // Its own stream: the game's random sequence and the other answers are untouched.
+  AnswerStream stream_{0x6d756c7469706c79ull};
   bool accept_ = false;
   bool rewardTapped_ = false;
   double tapAt_ = 0;

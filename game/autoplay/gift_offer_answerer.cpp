@@ -11,19 +11,11 @@ namespace {
 
 using Templates::UI::RewardedPanel;
 
-constexpr uint64_t kStreamSalt = 0x6769'6674'7321'0000ULL;
-
 bool Shown(const engine::Ref<engine::Button>& button) {
   return button && button->gameObject().activeInHierarchy();
 }
 
 }  // namespace
-
-void GiftOfferAnswerer::Seed(engine::World& world) {
-  if (seededFor_ == &world) return;
-  seededFor_ = &world;
-  random_.emplace(world.random().seed() ^ kStreamSalt);
-}
 
 void GiftOfferAnswerer::EnterScene() {
   panel_ = nullptr;
@@ -32,7 +24,7 @@ void GiftOfferAnswerer::EnterScene() {
 }
 
 bool GiftOfferAnswerer::Tick(engine::World& world) {
-  Seed(world);
+  stream_.Follow(world);
   if (!lookedUp_) {
     lookedUp_ = true;
     panel_ = world.FindObjectOfType<GiftProgressUpdatePanel>();
@@ -50,7 +42,7 @@ bool GiftOfferAnswerer::Answer(engine::World& world, RewardedPanel& offer) {
   const double now = world.time().unscaledTime();
   if (offer_.get() != &offer) {
     offer_ = offer;
-    accept_ = random_->Value() < kAcceptShare;
+    accept_ = stream_.random().Value() < kAcceptShare;
     tapAt_ = now + kLook;
   }
   if (now < tapAt_) return true;

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/core/ref.h"
-#include "engine/random/random.h"
+#include "game/autoplay/answer_stream.h"
 
 namespace engine {
 class World;
@@ -34,13 +34,12 @@ class GiftOfferAnswerer {
   int offersTaken() const { return taken_; }
 
  private:
-  void Seed(engine::World& world);
   bool Answer(engine::World& world, Templates::UI::RewardedPanel& offer);
 
   engine::Ref<GiftProgressUpdatePanel> panel_;
   engine::Ref<Templates::UI::RewardedPanel> offer_;
-  std::optional<engine::Random> random_;
-  const engine::World* seededFor_ = nullptr;
+  // Its own stream: the game's random sequence and the other answers are untouched.
+  AnswerStream stream_{0x6769'6674'7321'0000ULL};
   bool lookedUp_ = false;
   bool accept_ = false;
   double tapAt_ = 0;

@@ -9,9 +9,11 @@
 #include "game/autoplay/try_report_reader.h"
 #include "game/creature/health.h"
 #include "game/creature/player_movement.h"
+#include "game/creature/scene_roster.h"
 #include "game/creature/tentacle_target.h"
 #include "game/economy/player_wallet.h"
 #include "game/economy/upgrades/game_constants.h"
+#include "game/enemies/enemy.h"
 #include "game/enemies/enemy_car.h"
 #include "game/enemies/enemy_melee.h"
 #include "game/enemies/enemy_shooting.h"
@@ -122,22 +124,28 @@ void BuiltInPlayer::Play(engine::World& world) {
 void BuiltInPlayer::Rescan(engine::World& world) {
   nextScan_ = world.time().time() + settings_.rescanSeconds;
   targets_.clear();
-  for (TentacleTarget* target : world.FindObjectsOfType<TentacleTarget>())
-    targets_.emplace_back(target);
+  SceneRoster<TentacleTarget>::Of(world).ForEachActive(
+      [this](TentacleTarget& target) { targets_.emplace_back(&target); });
   threats_.clear();
-  // A grabbed soldier or fighter is frozen for good; a held car keeps firing until it is eaten.
-  for (EnemyShooting* shooter : world.FindObjectsOfType<EnemyShooting>()) {
-    if (!shooter->tentacleTarget || !shooter->tentacleTarget->Grabbed()) {
+  // Shooters, then cars, then fighters, each kind in the scene's order. A grabbed soldier or fighter is
+  // frozen for good; a held car keeps firing until it is eaten.
+  const SceneRoster<Enemy>& enemies = SceneRoster<Enemy>::Of(world);
+  enemies.ForEachActive([this](Enemy& enemy) {
+    auto* shooter = engine::ComponentCast<EnemyShooting>(&enemy);
+    if (shooter && (!shooter->tentacleTarget || !shooter->tentacleTarget->Grabbed())) {
       threats_.push_back({shooter->transform(), shooter->shot.shotDistance});
     }
-  }
-  for (EnemyCar* car : world.FindObjectsOfType<EnemyCar>())
-    threats_.push_back({car->transform(), car->shot.shotDistance});
-  for (EnemyMelee* fighter : world.FindObjectsOfType<EnemyMelee>()) {
-    if (!fighter->tentacleTarget || !fighter->tentacleTarget->Grabbed()) {
+  });
+  enemies.ForEachActive([this](Enemy& enemy) {
+    if (auto* car = engine::ComponentCast<EnemyCar>(&enemy))
+      threats_.push_back({car->transform(), car->shot.shotDistance});
+  });
+  enemies.ForEachActive([this](Enemy& enemy) {
+    auto* fighter = engine::ComponentCast<EnemyMelee>(&enemy);
+    if (fighter && (!fighter->tentacleTarget || !fighter->tentacleTarget->Grabbed())) {
       threats_.push_back({fighter->transform(), settings_.meleeRange});
     }
-  }
+  });
 }
 
 bool BuiltInPlayer::IsDangerous(const TentacleTarget& target) {

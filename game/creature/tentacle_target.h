@@ -1,5 +1,6 @@
 // TentacleTarget: makes an object grabbable by the creature's tentacles (civilians, soldiers, vehicles and
-// their parts) and tells its owner when it is grabbed and when it leaves play.
+// their parts) and tells its owner when it is grabbed and when it leaves play. The targets of a world are
+// listed in its SceneRoster<TentacleTarget>.
 #pragma once
 
 #include "engine/core/component.h"
@@ -26,6 +27,12 @@ class TentacleTarget : public engine::Component {
 
   /// Marks the target grabbed, then raises OnGrab.
   void Grab();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   bool isGrabbed = false;

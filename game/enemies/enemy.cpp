@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/math/math.h"
 #include "game/creature/player_movement.h"
+#include "game/creature/scene_roster.h"
 #include "game/enemies/bullet.h"
 #include "game/enemies/enemy_agent.h"
 #include "game/framework/delay_handler.h"
@@ -18,8 +19,21 @@ void Enemy::Start() {
   FindPlayer();
 }
 
+void Enemy::Awake() {
+  SceneRoster<Enemy>::Of(world()).Join(*this);
+}
+
+void Enemy::OnEnable() {
+  SceneRoster<Enemy>::Of(world()).Join(*this);
+}
+
 void Enemy::OnDisable() {
   ++stay_;
+  SceneRoster<Enemy>::Of(world()).LeaveIfInactive(*this);
+}
+
+void Enemy::OnDestroy() {
+  SceneRoster<Enemy>::Of(world()).Leave(*this);
 }
 
 void Enemy::FindPlayer() {

@@ -7,6 +7,9 @@
 // An awaited attack step belongs to the enemy's current stay in play: it is dropped when the enemy has
 // been destroyed (a scene load) or deactivated (eaten, escaped, given back to a pool) since it was asked
 // for, so a reused pooled enemy never fires an old life's shot.
+//
+// The enemies of a world are listed in its SceneRoster<Enemy>; a kind that overrides Awake, OnEnable,
+// OnDisable or OnDestroy calls Enemy's first.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +38,10 @@ class Enemy : public engine::Component {
  protected:
   /// The start-up step: finds the scene's creature. Kinds override it and call it first.
   void Start() override;
+  void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   /// Stores the creature's transform in playerTransform; logs when the scene has none.
   void FindPlayer();

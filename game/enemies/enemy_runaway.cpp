@@ -24,7 +24,11 @@ void EnemyRunaway::Init(float newDestroyDistance) {
 
 void EnemyRunaway::Start() {
   Enemy::Start();
-  Observer::Instance().OnStartGame.Add(*this, [this] { OnGameStarted(); });
+  // The launch is raised once per try, by the start button, which hides itself. A civilian that starts
+  // after it has missed it (its spawner's Init detached the flee point and Update flees): no listener, so
+  // the hub's list does not grow with every civilian spawned during play.
+  Observer& hub = Observer::Instance();
+  if (!hub.IsGameLaunched) hub.OnStartGame.Add(*this, [this] { OnGameStarted(); });
   destroyDistance += static_cast<float>(engine::PlayerPrefs::GetInt(ToString(UpgradeType::Size), 0));
   if (tentacleTarget) tentacleTarget->OnGrab.Add(*this, [this] { StopAndReportDeath(); });
 }

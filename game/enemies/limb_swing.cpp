@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/core/world.h"
@@ -10,11 +11,30 @@ namespace game {
 namespace {
 // How fast the measured speed follows the real one, per second: smooths frame-to-frame jitter.
 constexpr float kSpeedFollow = 10;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
 
 float LimbSwing::PitchAt(const Limb& limb, float phase, float speed) const {
-  float share = fullSpeed > 0 ? std::clamp(speed / fullSpeed, 0.0f, 1.0f) : 0.0f;
-  return limb.rest + limb.side * swing * share * std::sin(phase);
+  return PitchFor(limb, ShareAt(speed), std::sin(phase));
+}
+
+float LimbSwing::ShareAt(float speed) const {
+  return fullSpeed > 0 ? std::clamp(speed / fullSpeed, 0.0f, 1.0f) : 0.0f;
+}
+
+float LimbSwing::PitchFor(const Limb& limb, float share, float sine) const {
+  return limb.rest + limb.side * swing * share * sine;
+}
+
+engine::Quat LimbSwing::PitchRotation(float pitch) {
+  // The factors FromEuler makes of a zero yaw and a zero roll, kept so the product is the same to the bit.
+  static const engine::Quat kNoYaw = glm::angleAxis(0.0f * engine::math::kDeg2Rad, engine::math::kUp);
+  static const engine::Quat kNoRoll = glm::angleAxis(0.0f * engine::math::kDeg2Rad, engine::math::kForward);
+  return kNoYaw * glm::angleAxis(pitch * engine::math::kDeg2Rad, engine::math::kRight) * kNoRoll;
 }
 
 void LimbSwing::OnEnable() {
@@ -33,9 +53,22 @@ void LimbSwing::LateUpdate() {
     phase_ = std::fmod(phase_ + 2 * std::numbers::pi_v<float> * speed_ * dt / std::max(strideLength, 0.01f),
                        2 * std::numbers::pi_v<float>);
   }
-  for (const Limb& limb : limbs) {
-    if (limb.pivot) limb.pivot->SetLocalEulerAngles({PitchAt(limb, phase_, speed_), 0, 0});
-  }
+  if (written_.size() != limbs.size()) written_.assign(limbs.size(), Written{});
+  // Every limb shares the stride's phase and width: one sine for all.
+  const float share = ShareAt(speed_);
+  const float sine = std::sin(phase_);
+  for (size_t i = 0; i < limbs.size(); ++i)
+    Pose(i, PitchFor(limbs[i], share, sine));
+}
+
+void LimbSwing::Pose(size_t index, float pitch) {
+  engine::Transform* pivot = limbs[index].pivot.get();
+  if (!pivot) return;
+  Written& last = written_[index];
+  // Skipped only when nothing else has turned the limb since: rewriting would store the same value.
+  if (last.valid && SameBits(last.pitch, pitch) && SameBits(pivot->localRotation(), last.rotation)) return;
+  pivot->SetLocalRotation(PitchRotation(pitch));
+  last = {pitch, pivot->localRotation(), true};
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // LimbSwing: the walk cycle of a person, on screen only. After every frame's updates it measures how fast
 // the person moves over the ground and swings the legs (and the listed arms, against them) about their hips
 // and shoulders: a stride per `strideLength` metres, as wide as `swing` degrees at `fullSpeed` and
-// narrower below it; standing still brings the limbs back to rest.
+// narrower below it; standing still brings the limbs back to rest. A limb already at this frame's pose
+// (a person that has stood still for a while) is left untouched.
 #pragma once
 
 #include <vector>
@@ -33,13 +34,28 @@ class LimbSwing : public engine::Component {
   /// The pitch of a limb at `phase` (radians) when moving at `speed`.
   float PitchAt(const Limb& limb, float phase, float speed) const;
   float phase() const { return phase_; }
+  /// The local rotation of a limb at `pitch` degrees: the same as math::FromEuler({pitch, 0, 0}), with
+  /// the sines and cosines of the two zero angles left out.
+  static engine::Quat PitchRotation(float pitch);
 
  protected:
   void OnEnable() override;
   void LateUpdate() override;
 
  private:
+  // What was last written to a limb, so that an unchanged pose is not written again.
+  struct Written {
+    float pitch = 0;
+    engine::Quat rotation{1, 0, 0, 0};
+    bool valid = false;
+  };
+  // The swing's width at `speed`, 0..1.
+  float ShareAt(float speed) const;
+  float PitchFor(const Limb& limb, float share, float sine) const;
+  void Pose(size_t index, float pitch);
+
   FrameTravel travel_;
+  std::vector<Written> written_;
   float phase_ = 0;
   float speed_ = 0;
 };

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/testing/test_world.h"
 
@@ -50,6 +53,31 @@ TEST(LimbSwing, LegsSwingAgainstEachOtherFasterWiderAndRestWhenStill) {
   EXPECT_LE(fast, 30.01f);
   walker.Walk(0, 2);
   EXPECT_NEAR(Walker::Pitch(walker.left), 0, 0.5f);
+}
+
+bool SameBits(engine::Quat a, engine::Quat b) {
+  return std::bit_cast<std::array<uint32_t, 4>>(a) == std::bit_cast<std::array<uint32_t, 4>>(b);
+}
+
+TEST(LimbSwing, PitchRotationIsTheEulerRotationToTheBit) {
+  for (float pitch :
+       {0.0f, -0.0f, 1e-30f, -1e-30f, 0.5f, -12.25f, 35.0f, 89.99f, 90.0f, -90.0f, 180.0f, 725.0f}) {
+    SCOPED_TRACE(pitch);
+    EXPECT_TRUE(SameBits(LimbSwing::PitchRotation(pitch), engine::math::FromEuler({pitch, 0, 0})));
+  }
+}
+
+TEST(LimbSwing, AStillLimbTurnedByAnythingElseIsPutBackIntoItsPose) {
+  Walker walker;
+  walker.Walk(3, 1);
+  // Long enough for the stride to die out completely: the pose no longer changes from frame to frame.
+  walker.Walk(0, 20);
+  const engine::Quat pose = walker.left.transform().localRotation();
+  walker.test.Step(1);
+  ASSERT_TRUE(SameBits(walker.left.transform().localRotation(), pose));
+  walker.left.transform().SetLocalEulerAngles({40, 0, 0});
+  walker.test.Step(1);
+  EXPECT_TRUE(SameBits(walker.left.transform().localRotation(), pose));
 }
 
 }  // namespace

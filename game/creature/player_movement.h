@@ -1,6 +1,7 @@
 // PlayerMovement: drives the creature's root by the joystick at a constant speed (any deflection moves at
 // full speed) and turns the current skin's head and tentacle ring toward the direction of travel once the
-// stick is pushed past 0.1. Nothing moves or turns while the game is paused.
+// stick is pushed past 0.1. Nothing moves or turns while the game is paused. The creature of a world is
+// the first active member of its SceneRoster<PlayerMovement> (as a FindObjectOfType would find it).
 #pragma once
 
 #include "engine/core/component.h"
@@ -42,6 +43,10 @@ class PlayerMovement : public engine::Component {
 
  protected:
   void Update() override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   static void TurnToward(engine::Transform* part, engine::Quat goal, float fraction);

@@ -9,6 +9,7 @@
 //   void OnDisable() override { SceneRoster<T>::Of(world()).LeaveIfInactive(*this); }
 //   void OnDestroy() override { SceneRoster<T>::Of(world()).Leave(*this); }
 //   SceneRoster<T>::Of(world).ForEachActive([](T& member) { ... });
+//   T* first = SceneRoster<T>::Of(world).FirstActive();
 //
 // A member stays listed from its Awake to its OnDestroy except while its object is inactive, so it never
 // outlives its component; a component only disabled stays listed, as the scan finds it too. What
@@ -57,6 +58,13 @@ class SceneRoster final : public engine::WorldSystem {
     for (const Entry& entry : members_) {
       if (entry.member->gameObject().activeInHierarchy()) visit(*entry.member);
     }
+  }
+  /// The first member whose object is active (what FindObjectOfType<T> finds), or null.
+  T* FirstActive() const {
+    for (const Entry& entry : members_) {
+      if (entry.member->gameObject().activeInHierarchy()) return entry.member;
+    }
+    return nullptr;
   }
   /// Members listed now, active or not (for tests).
   size_t listed() const { return members_.size(); }

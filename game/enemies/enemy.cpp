@@ -37,7 +37,7 @@ void Enemy::OnDestroy() {
 }
 
 void Enemy::FindPlayer() {
-  if (auto* movement = world().FindObjectOfType<PlayerMovement>()) {
+  if (auto* movement = SceneRoster<PlayerMovement>::Of(world()).FirstActive()) {
     playerTransform = movement->transform();
   } else {
     engine::Log::Warning("enemies: '" + name() + "' found no PlayerMovement in the scene; it stays idle");

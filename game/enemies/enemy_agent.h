@@ -39,7 +39,10 @@ class EnemyAgent : public engine::Component {
   /// True while the agent's velocity is not zero.
   bool IsMoving() const;
 
-  void SetTarget(engine::Transform* newTarget) { target = newTarget; }
+  void SetTarget(engine::Transform* newTarget) {
+    // Followers set their target every frame: the same one again is no new reference.
+    if (target.get() != newTarget) target = newTarget;
+  }
   /// Forgets the target; stops the agent if it stands on the mesh; disables it when `deactivate`.
   void StopMove(bool deactivate);
   /// Remaining distance at or below the stopping distance.

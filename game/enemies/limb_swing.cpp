@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "engine/core/world.h"
@@ -11,11 +10,6 @@ namespace game {
 namespace {
 // How fast the measured speed follows the real one, per second: smooths frame-to-frame jitter.
 constexpr float kSpeedFollow = 10;
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace
 
 float LimbSwing::PitchAt(const Limb& limb, float phase, float speed) const {
@@ -53,22 +47,14 @@ void LimbSwing::LateUpdate() {
     phase_ = std::fmod(phase_ + 2 * std::numbers::pi_v<float> * speed_ * dt / std::max(strideLength, 0.01f),
                        2 * std::numbers::pi_v<float>);
   }
-  if (written_.size() != limbs.size()) written_.assign(limbs.size(), Written{});
+  if (writers_.size() != limbs.size()) writers_.assign(limbs.size(), RotationWriter{});
   // Every limb shares the stride's phase and width: one sine for all.
   const float share = ShareAt(speed_);
   const float sine = std::sin(phase_);
-  for (size_t i = 0; i < limbs.size(); ++i)
-    Pose(i, PitchFor(limbs[i], share, sine));
-}
-
-void LimbSwing::Pose(size_t index, float pitch) {
-  engine::Transform* pivot = limbs[index].pivot.get();
-  if (!pivot) return;
-  Written& last = written_[index];
-  // Skipped only when nothing else has turned the limb since: rewriting would store the same value.
-  if (last.valid && SameBits(last.pitch, pitch) && SameBits(pivot->localRotation(), last.rotation)) return;
-  pivot->SetLocalRotation(PitchRotation(pitch));
-  last = {pitch, pivot->localRotation(), true};
+  for (size_t i = 0; i < limbs.size(); ++i) {
+    if (engine::Transform* pivot = limbs[i].pivot.get())
+      writers_[i].Write(*pivot, PitchRotation(PitchFor(limbs[i], share, sine)));
+  }
 }
 
 }  // namespace game

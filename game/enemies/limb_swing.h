@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "game/enemies/frame_travel.h"
+#include "game/enemies/rotation_writer.h"
 
 namespace game {
 
@@ -43,19 +44,13 @@ class LimbSwing : public engine::Component {
   void LateUpdate() override;
 
  private:
-  // What was last written to a limb, so that an unchanged pose is not written again.
-  struct Written {
-    float pitch = 0;
-    engine::Quat rotation{1, 0, 0, 0};
-    bool valid = false;
-  };
   // The swing's width at `speed`, 0..1.
   float ShareAt(float speed) const;
   float PitchFor(const Limb& limb, float share, float sine) const;
-  void Pose(size_t index, float pitch);
 
   FrameTravel travel_;
-  std::vector<Written> written_;
+  // One per limb: a limb already in this frame's pose is not written again.
+  std::vector<RotationWriter> writers_;
   float phase_ = 0;
   float speed_ = 0;
 };

@@ -22,7 +22,7 @@ void SpawnedEnemies::Remove(const TentacleTarget* target) {
 
 int SpawnedEnemies::Count() {
   // Destroyed enemies and target-less ones that left the level no longer count.
-  entries_.remove_if([](const Entry& entry) {
+  std::erase_if(entries_, [](const Entry& entry) {
     engine::GameObject* object = entry.object.get();
     return !object || (!entry.target && !object->activeInHierarchy());
   });

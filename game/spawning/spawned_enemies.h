@@ -3,7 +3,7 @@
 // never say so: it counts while its object is active in the level.
 #pragma once
 
-#include <list>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -26,7 +26,7 @@ class SpawnedEnemies {
   };
   void Remove(const TentacleTarget* target);
 
-  std::list<Entry> entries_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/joystick.h"
 #include "game/creature/player_skin_changer.h"
-#include "game/creature/scene_roster.h"
 #include "game/creature/skin.h"
 #include "game/framework/observer.h"
 
@@ -48,22 +47,6 @@ void PlayerMovement::Update() {
   engine::Quat goal = engine::math::LookRotation(heading, engine::math::kUp);
   TurnToward(skin->HeadTransform(), goal, std::min(dt * headRotateSpeed, 1.0f));
   TurnToward(skin->TentaclesTransform(), goal, std::min(dt * tentaclesRotateSpeed, 1.0f));
-}
-
-void PlayerMovement::Awake() {
-  SceneRoster<PlayerMovement>::Of(world()).Join(*this);
-}
-
-void PlayerMovement::OnEnable() {
-  SceneRoster<PlayerMovement>::Of(world()).Join(*this);
-}
-
-void PlayerMovement::OnDisable() {
-  SceneRoster<PlayerMovement>::Of(world()).LeaveIfInactive(*this);
-}
-
-void PlayerMovement::OnDestroy() {
-  SceneRoster<PlayerMovement>::Of(world()).Leave(*this);
 }
 
 void PlayerMovement::TurnToward(engine::Transform* part, engine::Quat goal, float fraction) {

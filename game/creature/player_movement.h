@@ -4,9 +4,9 @@
 // the first active member of its SceneRoster<PlayerMovement> (as a FindObjectOfType would find it).
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/creature/scene_roster_member.h"
 #include "game/shared/creature_settings.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ namespace game {
 
 class PlayerSkinChanger;
 
-class PlayerMovement : public engine::Component {
+class PlayerMovement : public SceneRosterMember<PlayerMovement> {
  public:
   static constexpr float kTurnThreshold = 0.1f;
 
@@ -43,10 +43,6 @@ class PlayerMovement : public engine::Component {
 
  protected:
   void Update() override;
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   static void TurnToward(engine::Transform* part, engine::Quat goal, float fraction);

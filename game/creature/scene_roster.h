@@ -4,10 +4,7 @@
 // (objects in creation order, then components in the order added), so a choice that keeps the first of
 // equals chooses the same one.
 //
-//   void Awake() override { SceneRoster<T>::Of(world()).Join(*this); }
-//   void OnEnable() override { SceneRoster<T>::Of(world()).Join(*this); }
-//   void OnDisable() override { SceneRoster<T>::Of(world()).LeaveIfInactive(*this); }
-//   void OnDestroy() override { SceneRoster<T>::Of(world()).Leave(*this); }
+//   class T : public SceneRosterMember<T> { ... };   // joins and leaves from its life-cycle calls
 //   SceneRoster<T>::Of(world).ForEachActive([](T& member) { ... });
 //   T* first = SceneRoster<T>::Of(world).FirstActive();
 //

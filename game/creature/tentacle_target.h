@@ -3,12 +3,12 @@
 // listed in its SceneRoster<TentacleTarget>.
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/events/event.h"
+#include "game/creature/scene_roster_member.h"
 
 namespace game {
 
-class TentacleTarget : public engine::Component {
+class TentacleTarget : public SceneRosterMember<TentacleTarget> {
  public:
   /// Scene setting: an eaten target that counts as human pays a coin and counts toward the win.
   bool countAsHuman = true;
@@ -27,12 +27,6 @@ class TentacleTarget : public engine::Component {
 
   /// Marks the target grabbed, then raises OnGrab.
   void Grab();
-
- protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   bool isGrabbed = false;

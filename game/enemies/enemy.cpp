@@ -19,21 +19,9 @@ void Enemy::Start() {
   FindPlayer();
 }
 
-void Enemy::Awake() {
-  SceneRoster<Enemy>::Of(world()).Join(*this);
-}
-
-void Enemy::OnEnable() {
-  SceneRoster<Enemy>::Of(world()).Join(*this);
-}
-
 void Enemy::OnDisable() {
   ++stay_;
-  SceneRoster<Enemy>::Of(world()).LeaveIfInactive(*this);
-}
-
-void Enemy::OnDestroy() {
-  SceneRoster<Enemy>::Of(world()).Leave(*this);
+  SceneRosterMember<Enemy>::OnDisable();
 }
 
 void Enemy::FindPlayer() {

@@ -9,22 +9,22 @@
 // for, so a reused pooled enemy never fires an old life's shot.
 //
 // The enemies of a world are listed in its SceneRoster<Enemy>; a kind that overrides Awake, OnEnable,
-// OnDisable or OnDestroy calls Enemy's first.
+// OnDisable or OnDestroy calls Enemy's version in it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/creature/scene_roster_member.h"
 #include "game/shared/enemy_type.h"
 
 namespace game {
 
 class EnemyAgent;
 
-class Enemy : public engine::Component {
+class Enemy : public SceneRosterMember<Enemy> {
  public:
   /// Authored: the movement wrapper on the same object.
   engine::Ref<EnemyAgent> agent;
@@ -38,10 +38,7 @@ class Enemy : public engine::Component {
  protected:
   /// The start-up step: finds the scene's creature. Kinds override it and call it first.
   void Start() override;
-  void Awake() override;
-  void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
   /// Stores the creature's transform in playerTransform; logs when the scene has none.
   void FindPlayer();

@@ -52,8 +52,10 @@ void LimbSwing::LateUpdate() {
   const float share = ShareAt(speed_);
   const float sine = std::sin(phase_);
   for (size_t i = 0; i < limbs.size(); ++i) {
-    if (engine::Transform* pivot = limbs[i].pivot.get())
-      writers_[i].Write(*pivot, PitchRotation(PitchFor(limbs[i], share, sine)));
+    engine::Transform* pivot = limbs[i].pivot.get();
+    if (!pivot) continue;
+    const float pitch = PitchFor(limbs[i], share, sine);
+    writers_[i].WriteFor(*pivot, pitch, [pitch] { return PitchRotation(pitch); });
   }
 }
 

@@ -24,9 +24,9 @@ void EnemyRunaway::Init(float newDestroyDistance) {
 
 void EnemyRunaway::Start() {
   Enemy::Start();
-  // The launch is raised once per try, by the start button, which hides itself. A civilian that starts
-  // after it has missed it (its spawner's Init detached the flee point and Update flees): no listener, so
-  // the hub's list does not grow with every civilian spawned during play.
+  // The launch is raised once per try, by the start button, which then hides itself: a civilian that
+  // starts after it would never hear it (its spawner's Init has detached the flee point, and Update flees),
+  // so it adds no listener, and the hub's list does not grow with every civilian spawned during play.
   Observer& hub = Observer::Instance();
   if (!hub.IsGameLaunched) hub.OnStartGame.Add(*this, [this] { OnGameStarted(); });
   destroyDistance += static_cast<float>(engine::PlayerPrefs::GetInt(ToString(UpgradeType::Size), 0));

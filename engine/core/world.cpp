@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <stdexcept>
 
@@ -58,10 +59,24 @@ World::~World() {
     if (!object->transform_.parent()) roots.push_back(object.get());
   }
   DestroyBatch(std::move(roots));
+  closingSystems_ = true;
+  systemsById_.clear();
   systems_.clear();
   timers_.Clear();
   prefs_->Save();
   g_current = previousCurrent_;
+}
+
+int detail::NextSystemTypeId() {
+  static std::atomic<int> next{0};
+  return next++;
+}
+
+void World::RememberSystem(int id, WorldSystem* system) const {
+  if (closingSystems_) return;
+  auto slot = static_cast<size_t>(id);
+  if (slot >= systemsById_.size()) systemsById_.resize(slot + 1, nullptr);
+  systemsById_[slot] = system;
 }
 
 World& World::Current() {

@@ -59,9 +59,15 @@ World::~World() {
     if (!object->transform_.parent()) roots.push_back(object.get());
   }
   DestroyBatch(std::move(roots));
+  // One at a time, each out of the list before it goes: a system that looks for another as it is
+  // destroyed finds it alive or not at all.
   closingSystems_ = true;
   systemsById_.clear();
-  systems_.clear();
+  while (!systems_.empty()) {
+    std::unique_ptr<WorldSystem> first = std::move(systems_.front().second);
+    systems_.erase(systems_.begin());
+    first.reset();
+  }
   timers_.Clear();
   prefs_->Save();
   g_current = previousCurrent_;

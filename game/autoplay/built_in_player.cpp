@@ -178,10 +178,17 @@ engine::Vec2 BuiltInPlayer::ChooseDirection(engine::Vec3 creature, double now) {
     }
     engine::Vec3 offset = target->transform().position() - creature;
     float distance = glm::length(engine::Vec2(offset.x, offset.z));
-    // Eating an attacker close by ends its attacks: it counts as nearer than it is.
+    // Eating an attacker close by ends its attacks: it counts as nearer than it is (half its distance);
+    // being in a shooter's reach only adds to the score. A target that loses even at half its distance
+    // loses whatever the two (costly) tests say, and one that loses at half with the addition loses
+    // whether it attacks or not: the tests are asked only where they can change the choice.
+    const float halved = distance * 0.5f;
+    if (!(halved < nearestDistance)) continue;
+    const bool covered = cautious && InShootersReach(target->transform().position());
+    const bool halvedWins = (covered ? halved + 1000 : halved) < nearestDistance;
     float score =
-        distance < settings_.huntAttackersWithin && IsDangerous(*target) ? distance * 0.5f : distance;
-    if (cautious && InShootersReach(target->transform().position())) score += 1000;
+        distance < settings_.huntAttackersWithin && halvedWins && IsDangerous(*target) ? halved : distance;
+    if (covered) score += 1000;
     if (score < nearestDistance) {
       nearestDistance = score;
       nearest = target;

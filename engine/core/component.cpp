@@ -5,12 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-  return gameObject_->transform();
-}
-World& Component::world() const {
-  return gameObject_->world();
-}
 const std::string& Component::name() const {
   return gameObject_->name();
 }

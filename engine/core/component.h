@@ -40,8 +40,8 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
-  World& world() const;
+  Transform& transform() const { return *transform_; }
+  World& world() const { return *world_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -85,6 +85,10 @@ class Component : public Object {
   static constexpr uint8_t StepsDeclaredBy();
 
   GameObject* gameObject_ = nullptr;
+  // The object's transform and world, kept beside it: asked for all the time, and reachable without
+  // the object's class.
+  Transform* transform_ = nullptr;
+  World* world_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

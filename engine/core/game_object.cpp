@@ -64,6 +64,8 @@ void GameObject::SetSceneRecursive(Scene& scene) {
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t steps) {
   Component& attached = *component;
   attached.gameObject_ = this;
+  attached.transform_ = &transform_;
+  attached.world_ = &world_;
   attached.phaseMask_ = steps;
   components_.push_back(std::move(component));
   world_.OnComponentAttached(attached);

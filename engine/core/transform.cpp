@@ -33,21 +33,6 @@ void Transform::SetLocalScale(Vec3 scale) {
   MarkDirty();
 }
 
-Vec3 Transform::position() const {
-  UpdateWorld();
-  return worldPosition_;
-}
-
-Quat Transform::rotation() const {
-  UpdateWorld();
-  return worldRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-  UpdateWorld();
-  return worldScale_;
-}
-
 void Transform::SetPosition(Vec3 position) {
   if (!parent_) {
     SetLocalPosition(position);

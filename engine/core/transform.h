@@ -33,10 +33,19 @@ class Transform {
   void SetLocalScale(Vec3 scale);
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(math::FromEuler(degrees)); }
 
-  Vec3 position() const;
-  Quat rotation() const;
+  Vec3 position() const {
+    if (dirty_) UpdateWorld();
+    return worldPosition_;
+  }
+  Quat rotation() const {
+    if (dirty_) UpdateWorld();
+    return worldRotation_;
+  }
   /// World scale as the product of the local scales up the chain (rotation-induced skew is ignored).
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const {
+    if (dirty_) UpdateWorld();
+    return worldScale_;
+  }
   Vec3 eulerAngles() const { return math::ToEuler(rotation()); }
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);

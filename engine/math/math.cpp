@@ -5,16 +5,6 @@
 
 namespace engine::math {
 
-Vec3 NormalizedOrZero(Vec3 v) {
-  float length = glm::length(v);
-  return length > kNormalizeEpsilon ? v / length : Vec3(0);
-}
-
-Vec2 NormalizedOrZero(Vec2 v) {
-  float length = glm::length(v);
-  return length > kNormalizeEpsilon ? v / length : Vec2(0);
-}
-
 Quat FromEuler(Vec3 degrees) {
   Quat yaw = glm::angleAxis(degrees.y * kDeg2Rad, kUp);
   Quat pitch = glm::angleAxis(degrees.x * kDeg2Rad, kRight);
@@ -65,19 +55,6 @@ Quat Slerp(Quat from, Quat to, float t) {
 float Angle(Quat a, Quat b) {
   float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
   return 2.0f * std::acos(d) * kRad2Deg;
-}
-
-float Clamp01(float t) {
-  return std::clamp(t, 0.0f, 1.0f);
-}
-float Lerp(float a, float b, float t) {
-  return a + (b - a) * Clamp01(t);
-}
-Vec3 Lerp(Vec3 a, Vec3 b, float t) {
-  return a + (b - a) * Clamp01(t);
-}
-float Distance(Vec3 a, Vec3 b) {
-  return glm::length(a - b);
 }
 
 float WrapAngle360(float degrees) {

@@ -32,8 +32,14 @@ inline Quat Identity() {
 }
 
 /// The direction divided by its length, or zero when the length is kNormalizeEpsilon or less.
-Vec3 NormalizedOrZero(Vec3 v);
-Vec2 NormalizedOrZero(Vec2 v);
+inline Vec3 NormalizedOrZero(Vec3 v) {
+  float length = glm::length(v);
+  return length > kNormalizeEpsilon ? v / length : Vec3(0);
+}
+inline Vec2 NormalizedOrZero(Vec2 v) {
+  float length = glm::length(v);
+  return length > kNormalizeEpsilon ? v / length : Vec2(0);
+}
 
 /// Rotation from Euler angles in degrees (applied about z, then x, then y).
 Quat FromEuler(Vec3 degrees);
@@ -50,10 +56,18 @@ Quat Slerp(Quat from, Quat to, float t);
 /// Angle between two rotations in degrees.
 float Angle(Quat a, Quat b);
 
-float Clamp01(float t);
-float Lerp(float a, float b, float t);
-Vec3 Lerp(Vec3 a, Vec3 b, float t);
-float Distance(Vec3 a, Vec3 b);
+inline float Clamp01(float t) {
+  return t < 0.0f ? 0.0f : (1.0f < t ? 1.0f : t);  // as std::clamp: NaN stays NaN
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+  return glm::length(a - b);
+}
 
 /// Wraps an angle in degrees into [0, 360).
 float WrapAngle360(float degrees);

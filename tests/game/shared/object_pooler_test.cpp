@@ -220,10 +220,13 @@ TEST_F(ObjectPoolerTest, ANewSceneStartsWithFreshQueues) {
   Build();
   GameObject* object = pooler->SpawnObject("Bullet");
   pooler->ReturnObject(*object, "Bullet");
+  // A reference, not the address: the new scene's pooler may well be made where the old one was.
+  engine::Ref<ObjectPooler> old(pooler);
   test.world().LoadScene("Level");
   test.Step();
   ObjectPooler& fresh = ObjectPooler::Instance();
-  EXPECT_NE(&fresh, pooler);
+  EXPECT_FALSE(old) << "the old scene's pooler went with its scene";
+  EXPECT_TRUE(fresh.isActiveAndEnabled());
   GameObject* made = fresh.SpawnObject("Bullet");
   ASSERT_NE(made, nullptr);
   EXPECT_TRUE(made->activeInHierarchy());

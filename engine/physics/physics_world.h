@@ -20,11 +20,12 @@
 //   1. every collider reads its object's world transform as it is now (agents, tweens and re-parenting
 //      between steps are seen);
 //   2. dynamic bodies move: forces, gravity, drag, then contacts with the ground plane (bounce, friction);
-//   3. the colliders go into two grids over the ground plane, one for those without a body (rebuilt only
-//      when one of them moved, appeared or left) and one for those with a body (rebuilt every step);
-//      each collider with a body asks both for its neighbours, so no pair is tested blindly: trigger pairs
-//      are tested for overlap, and solid colliders of dynamic bodies are pushed out of solid static and
-//      kinematic ones;
+//   3. the colliders without a body stay in a grid over the ground plane, where only those that moved,
+//      appeared or left are updated; the bodies stay in another, by the box around all their colliders.
+//      Each collider with a body asks the first grid for its neighbours, and each body asks the second for
+//      the bodies near it, so no pair is tested blindly (nor two colliders of one body): trigger pairs are
+//      tested for overlap, and solid colliders of dynamic bodies are pushed out of solid static and
+//      kinematic ones, in the order PushOrder defines;
 //   4. the contacts are compared with the last step's: exits are sent first, then enters, each in pair
 //      order (pairs ordered by the creation order of their colliders). For each pair the object of the
 //      older collider is called first, then the other, each with the other collider as argument.
@@ -66,9 +67,10 @@
 #include "engine/math/math.h"
 #include "engine/physics/body_integrator.h"
 #include "engine/physics/collision_matrix.h"
+#include "engine/physics/column_grid.h"
 #include "engine/physics/physics_query.h"
 #include "engine/physics/physics_settings.h"
-#include "engine/physics/spatial_grid.h"
+#include "engine/physics/push_order.h"
 #include "engine/physics/trigger_contact_set.h"
 #include "engine/physics/world_shape.h"
 
@@ -158,6 +160,8 @@ class PhysicsWorld final : public WorldSystem {
     int32_t body;
     Vec3 normal;
     float depth;
+    uint32_t querier;  // the pair, by step index: the collider with a body that found it first
+    uint32_t other;
   };
 
   // Registration, by the components' OnEnable / OnDisable.
@@ -175,8 +179,11 @@ class PhysicsWorld final : public WorldSystem {
   void Prefetch(uint32_t slot) const;
   void GatherColliders();
   void MoveBodies(float dt);
+  void PlaceBodies();
   void FindPairs();
-  void ConsiderPair(uint32_t a, uint32_t b);
+  void ConsiderBodies(int32_t a, int32_t b);
+  void ConsiderPair(uint32_t querier, uint32_t other);
+  void OrderPushes();
   void ApplyPushes();
   void SendCalls(const std::vector<TriggerPair>& pairs, bool enter);
   bool Passes(const Collider& collider, uint32_t layerMask, bool includeTriggers) const;
@@ -184,8 +191,9 @@ class PhysicsWorld final : public WorldSystem {
   World& world_;
   PhysicsSettings settings_;
   CollisionMatrix matrix_;
-  SpatialGrid staticGrid_;  // colliders without a body
-  SpatialGrid bodyGrid_;    // colliders with one
+  ColumnGrid staticGrid_;  // colliders without a body, by collider slot
+  ColumnGrid bodyGrid_;    // bodies with colliders, by body slot, with the box around all of them
+  PushOrder pushOrder_;
   BodyIntegrator integrator_;
   TriggerContactSet contacts_;
 
@@ -210,7 +218,17 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<StepCollider> bodySide_;
   std::vector<WorldShape> bodySideShapes_;
   std::vector<Aabb> bodySideBoxes_;
-  std::vector<uint32_t> queryOrder_;
+  std::vector<uint32_t> staticIndexOfSlot_;  // by collider slot: the step index of a collider without body
+  std::vector<Aabb> bodyBounds_;             // by body slot: the box around its colliders this step
+  std::vector<uint32_t> bodySeenInStep_;     // by body slot: the step that last found colliders on it
+  std::vector<int32_t> placedBodies_;        // the bodies in bodyGrid_
+  std::vector<int32_t> bodiesNow_;
+  std::vector<uint32_t> bodyMembersStart_;  // by body slot: where its colliders begin in bodyMembers_
+  std::vector<uint32_t> bodyMembers_;       // step indices of the colliders with a body, by body
+  uint32_t stepCount_ = 0;
+  std::vector<PushOrder::Key> pushKeys_;
+  std::vector<uint32_t> pushRanks_;
+  std::vector<Push> orderedPushes_;
   std::vector<BodyCollider> bodyColliders_;
   std::vector<int32_t> dynamicBodies_;
   std::vector<WorldShape> bodyShapes_;

@@ -1,0 +1,108 @@
+// The broadphase: a grid of square columns over the ground plane (x and z; y is tested on the boxes) that
+// keeps its items from one physics step to the next. Each item is placed, moved and removed on its own, so
+// scenery that stands still costs nothing to keep indexed, and a moving item touches only the columns it
+// enters and leaves. Items are small numbers chosen by the caller (the physics uses collider and body
+// slots); memory grows with the largest one.
+//
+// Items that span more than kMaxCellsPerItem columns are kept in a short list that every query checks; a
+// query box that large checks every item. Coordinates beyond +-ColumnRange::kLimit columns are clamped.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/column_range.h"
+#include "engine/physics/world_shape.h"
+
+namespace engine {
+
+class ColumnGrid {
+ public:
+  static constexpr int64_t kMaxCellsPerItem = 64;
+  static constexpr float kDefaultCellSize = 4.0f;
+
+  float cellSize() const { return cellSize_; }
+  float inverseCellSize() const { return inverseCellSize_; }
+  /// [Limit: > 0] Other values are ignored. Every item is placed again at once.
+  void SetCellSize(float size);
+
+  /// Adds `item` with `box`, or moves it there. Cheap when the box did not change.
+  void Place(uint32_t item, const Aabb& box);
+  /// Takes `item` out; nothing when it is not in.
+  void Remove(uint32_t item);
+  bool Contains(uint32_t item) const { return item < items_.size() && items_[item].state != State::Out; }
+  size_t size() const { return count_; }
+  size_t oversizeCount() const { return oversize_.size(); }
+
+  /// Calls visit(item) once for every item whose box overlaps `box`, in no particular order. The grid must
+  /// not change during the walk.
+  template <class Visit>
+  void ForEachOverlap(const Aabb& box, Visit&& visit) const;
+
+ private:
+  enum class State : uint8_t { Out, InColumns, Oversize };
+  struct Item {
+    Aabb box;
+    ColumnRange range;
+    uint32_t oversizeAt = 0;
+    State state = State::Out;
+  };
+  struct Column {
+    int32_t x, z;
+    std::vector<uint32_t> items;
+  };
+  static constexpr int32_t kNoColumn = -1;
+
+  static uint64_t KeyOf(int32_t x, int32_t z) {
+    return (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(z);
+  }
+  size_t SlotOf(int32_t x, int32_t z) const {
+    return static_cast<size_t>((KeyOf(x, z) * 0x9E3779B97F4A7C15ull) >> 32) & (table_.size() - 1);
+  }
+  const Column* Find(int32_t x, int32_t z) const;
+  Column& FindOrAdd(int32_t x, int32_t z);
+  void Grow();
+  void Enter(uint32_t item, const ColumnRange& range);
+  void Leave(uint32_t item, const ColumnRange& range);
+  void Unlist(uint32_t item);
+  void ForgetEmptyColumns();
+
+  float cellSize_ = kDefaultCellSize;
+  float inverseCellSize_ = 1.0f / kDefaultCellSize;
+  std::vector<Item> items_;  // by item number
+  std::vector<uint32_t> oversize_;
+  std::vector<Column> columns_;
+  std::vector<int32_t> table_ = std::vector<int32_t>(64, kNoColumn);  // open addressing into columns_
+  size_t count_ = 0;
+  size_t filledColumns_ = 0;
+};
+
+template <class Visit>
+void ColumnGrid::ForEachOverlap(const Aabb& box, Visit&& visit) const {
+  ColumnRange range = ColumnRange::Of(box, inverseCellSize_);
+  if (range.Count() > kMaxCellsPerItem || range.Count() <= 0) {
+    for (uint32_t item = 0; item < items_.size(); ++item) {
+      if (items_[item].state != State::Out && box.Overlaps(items_[item].box)) visit(item);
+    }
+    return;
+  }
+  for (int32_t x = range.x0; x <= range.x1; ++x) {
+    for (int32_t z = range.z0; z <= range.z1; ++z) {
+      const Column* column = Find(x, z);
+      if (!column) continue;
+      for (uint32_t item : column->items) {
+        const Item& entry = items_[item];
+        // Two boxes share several columns: the pair counts only in the column where both begin to
+        // overlap (the larger first column on each axis), which both of them cover.
+        if (std::max(range.x0, entry.range.x0) == x && std::max(range.z0, entry.range.z0) == z &&
+            box.Overlaps(entry.box))
+          visit(item);
+      }
+    }
+  }
+  for (uint32_t item : oversize_) {
+    if (box.Overlaps(items_[item].box)) visit(item);
+  }
+}
+
+}  // namespace engine

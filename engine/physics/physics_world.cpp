@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -288,6 +289,23 @@ void PhysicsWorld::Prefetch(uint32_t slot) const {
   }
 }
 
+const PhysicsWorld::CachedShape& PhysicsWorld::ShapeOf(const Collider& collider, uint32_t stamp) {
+  // Most colliders stand still between steps (scenery, idle enemies): the shape is a function of the
+  // pose and the collider's own values, so the last one serves while neither changed.
+  if (collider.slot_ >= shapeCache_.size()) shapeCache_.resize(colliders_.size());
+  CachedShape& cached = shapeCache_[collider.slot_];
+  Collider::Pose pose = collider.CurrentPose();
+  if (cached.stamp != stamp || cached.version != collider.shapeVersion_ ||
+      std::memcmp(&cached.pose, &pose, sizeof(pose)) != 0) {
+    cached.pose = pose;
+    cached.stamp = stamp;
+    cached.version = collider.shapeVersion_;
+    cached.shape = collider.ShapeAt(pose);
+    cached.box = shapes::BoundsOf(cached.shape);
+  }
+  return cached;
+}
+
 void PhysicsWorld::GatherColliders() {
   // Colliders without a body first, then those with one: two ranges of the step arrays, one grid each.
   step_.clear();
@@ -302,8 +320,9 @@ void PhysicsWorld::GatherColliders() {
     Collider* collider = colliders_[slot].collider;
     if (!collider) continue;
     int32_t body = BodySlotOf(*collider);
-    WorldShape shape = collider->ComputeWorldShape();
-    Aabb box = shapes::BoundsOf(shape);
+    const CachedShape& cached = ShapeOf(*collider, colliders_[slot].stamp);
+    const WorldShape& shape = cached.shape;
+    const Aabb& box = cached.box;
     if (!shapes::IsFinite(box)) {
       if (!collider->reportedBadShape_) {
         Log::Error(

@@ -66,6 +66,7 @@
 #include "engine/core/world_system.h"
 #include "engine/math/math.h"
 #include "engine/physics/body_integrator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/collision_matrix.h"
 #include "engine/physics/column_grid.h"
 #include "engine/physics/physics_query.h"
@@ -76,7 +77,6 @@
 
 namespace engine {
 
-class Collider;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -156,6 +156,14 @@ class PhysicsWorld final : public WorldSystem {
     int32_t body;
     uint32_t index;
   };
+  // A collider's shape as last worked out, with what it was worked out from.
+  struct CachedShape {
+    Collider::Pose pose;
+    uint32_t stamp = 0;  // the registration it belongs to; 0: none
+    uint32_t version = 0;
+    WorldShape shape;
+    Aabb box;
+  };
   struct Push {
     int32_t body;
     Vec3 normal;
@@ -177,6 +185,7 @@ class PhysicsWorld final : public WorldSystem {
   void WakeAllBodies();
 
   void Prefetch(uint32_t slot) const;
+  const CachedShape& ShapeOf(const Collider& collider, uint32_t stamp);
   void GatherColliders();
   void MoveBodies(float dt);
   void PlaceBodies();
@@ -199,6 +208,7 @@ class PhysicsWorld final : public WorldSystem {
 
   std::vector<ColliderSlot> colliders_;
   std::vector<uint32_t> freeColliderSlots_;
+  std::vector<CachedShape> shapeCache_;  // by collider slot
   std::vector<Rigidbody*> bodies_;
   std::vector<uint8_t> bodyIsDynamic_;  // beside bodies_, so the gathering loop need not visit the bodies
   std::vector<uint32_t> bodyStamps_;    // beside bodies_: changes with every registration in the slot

@@ -11,6 +11,9 @@ void ColumnGrid::SetCellSize(float size) {
   items.swap(items_);
   oversize_.clear();
   columns_.clear();
+  dense_.clear();
+  window_ = ColumnRange{};
+  denseCoversAll_ = false;
   table_.assign(64, kNoColumn);
   count_ = 0;
   filledColumns_ = 0;
@@ -31,6 +34,7 @@ void ColumnGrid::Place(uint32_t item, const Aabb& box) {
     ++count_;
   } else if (entry.state == State::InColumns && !oversize && entry.range == range) {
     entry.box = box;  // moved within its columns
+    Refresh(item, range, box);
     return;
   } else {
     Unlist(item);
@@ -70,8 +74,8 @@ void ColumnGrid::Enter(uint32_t item, const ColumnRange& range) {
   for (int32_t x = range.x0; x <= range.x1; ++x) {
     for (int32_t z = range.z0; z <= range.z1; ++z) {
       Column& column = FindOrAdd(x, z);
-      if (column.items.empty()) ++filledColumns_;
-      column.items.push_back(item);
+      if (column.entries.empty()) ++filledColumns_;
+      column.entries.push_back(Entry{items_[item].box, range.x0, range.z0, item});
     }
   }
 }
@@ -79,14 +83,14 @@ void ColumnGrid::Enter(uint32_t item, const ColumnRange& range) {
 void ColumnGrid::Leave(uint32_t item, const ColumnRange& range) {
   for (int32_t x = range.x0; x <= range.x1; ++x) {
     for (int32_t z = range.z0; z <= range.z1; ++z) {
-      auto& items = const_cast<Column*>(Find(x, z))->items;
-      for (uint32_t& held : items) {
-        if (held != item) continue;
-        held = items.back();
-        items.pop_back();
+      auto& entries = const_cast<Column*>(Find(x, z))->entries;
+      for (Entry& held : entries) {
+        if (held.item != item) continue;
+        held = entries.back();
+        entries.pop_back();
         break;
       }
-      if (items.empty()) --filledColumns_;
+      if (entries.empty()) --filledColumns_;
     }
   }
   // Columns are kept when they empty (moving items come back); only a grid mostly made of empty ones
@@ -94,7 +98,19 @@ void ColumnGrid::Leave(uint32_t item, const ColumnRange& range) {
   if (columns_.size() > 1024 && columns_.size() > 4 * filledColumns_) ForgetEmptyColumns();
 }
 
-const ColumnGrid::Column* ColumnGrid::Find(int32_t x, int32_t z) const {
+void ColumnGrid::Refresh(uint32_t item, const ColumnRange& range, const Aabb& box) {
+  for (int32_t x = range.x0; x <= range.x1; ++x) {
+    for (int32_t z = range.z0; z <= range.z1; ++z) {
+      for (Entry& held : const_cast<Column*>(Find(x, z))->entries) {
+        if (held.item != item) continue;
+        held.box = box;
+        break;
+      }
+    }
+  }
+}
+
+const ColumnGrid::Column* ColumnGrid::FindHashed(int32_t x, int32_t z) const {
   for (size_t slot = SlotOf(x, z);; slot = (slot + 1) & (table_.size() - 1)) {
     int32_t index = table_[slot];
     if (index == kNoColumn) return nullptr;
@@ -104,13 +120,20 @@ const ColumnGrid::Column* ColumnGrid::Find(int32_t x, int32_t z) const {
 }
 
 ColumnGrid::Column& ColumnGrid::FindOrAdd(int32_t x, int32_t z) {
-  if (const Column* found = Find(x, z)) return const_cast<Column&>(*found);
+  if (const Column* found = FindHashed(x, z)) return const_cast<Column&>(*found);
   if ((columns_.size() + 1) * 2 > table_.size()) Grow();
   size_t slot = SlotOf(x, z);
   while (table_[slot] != kNoColumn)
     slot = (slot + 1) & (table_.size() - 1);
   table_[slot] = static_cast<int32_t>(columns_.size());
   columns_.push_back(Column{x, z, {}});
+  bool inWindow = x >= window_.x0 && x <= window_.x1 && z >= window_.z0 && z <= window_.z1;
+  if (inWindow && denseCoversAll_) {
+    dense_[static_cast<size_t>((x - window_.x0) * (window_.z1 - window_.z0 + 1) + (z - window_.z0))] =
+        static_cast<int32_t>(columns_.size() - 1);
+  } else if (!inWindow) {
+    LayOutWindow();
+  }
   return columns_.back();
 }
 
@@ -128,7 +151,7 @@ void ColumnGrid::ForgetEmptyColumns() {
   std::vector<Column> kept;
   kept.reserve(filledColumns_);
   for (Column& column : columns_) {
-    if (!column.items.empty()) kept.push_back(std::move(column));
+    if (!column.entries.empty()) kept.push_back(std::move(column));
   }
   columns_.swap(kept);
   size_t size = 64;
@@ -136,6 +159,36 @@ void ColumnGrid::ForgetEmptyColumns() {
     size *= 2;
   table_.assign(size / 2, kNoColumn);
   Grow();
+  window_ = ColumnRange{};
+  LayOutWindow();
+}
+
+void ColumnGrid::LayOutWindow() {
+  // Around every column with room to spare on each side, so that a grid that spreads lays out its array
+  // again only now and then.
+  ColumnRange used = columns_.empty()
+                         ? ColumnRange{0, 0, 0, 0}
+                         : ColumnRange{columns_[0].x, columns_[0].z, columns_[0].x, columns_[0].z};
+  for (const Column& column : columns_) {
+    used = {std::min(used.x0, column.x), std::min(used.z0, column.z), std::max(used.x1, column.x),
+            std::max(used.z1, column.z)};
+  }
+  int64_t marginX = std::max<int64_t>(8, (int64_t{used.x1} - used.x0) / 2);
+  int64_t marginZ = std::max<int64_t>(8, (int64_t{used.z1} - used.z0) / 2);
+  window_ = {static_cast<int32_t>(used.x0 - marginX), static_cast<int32_t>(used.z0 - marginZ),
+             static_cast<int32_t>(used.x1 + marginX), static_cast<int32_t>(used.z1 + marginZ)};
+  denseCoversAll_ = window_.Count() <= kMaxDenseCells;
+  if (!denseCoversAll_) {
+    dense_.clear();
+    return;
+  }
+  dense_.assign(static_cast<size_t>(window_.Count()), kNoColumn);
+  int32_t depth = window_.z1 - window_.z0 + 1;
+  for (size_t index = 0; index < columns_.size(); ++index) {
+    const Column& column = columns_[index];
+    dense_[static_cast<size_t>((column.x - window_.x0) * depth + (column.z - window_.z0))] =
+        static_cast<int32_t>(index);
+  }
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ class ColumnGrid {
  public:
   static constexpr int64_t kMaxCellsPerItem = 64;
   static constexpr float kDefaultCellSize = 4.0f;
+  /// Up to this many columns (1 km square at the default size) around the used ones, columns are found
+  /// through a plain array; beyond, through hashing alone.
+  static constexpr int64_t kMaxDenseCells = 1 << 16;
 
   float cellSize() const { return cellSize_; }
   float inverseCellSize() const { return inverseCellSize_; }
@@ -47,9 +50,16 @@ class ColumnGrid {
     uint32_t oversizeAt = 0;
     State state = State::Out;
   };
+  // The box and the item's first column are copied in, so that a query decides on an entry from the entry
+  // alone, without jumping around memory.
+  struct Entry {
+    Aabb box;
+    int32_t x0, z0;
+    uint32_t item;
+  };
   struct Column {
     int32_t x, z;
-    std::vector<uint32_t> items;
+    std::vector<Entry> entries;
   };
   static constexpr int32_t kNoColumn = -1;
 
@@ -59,10 +69,19 @@ class ColumnGrid {
   size_t SlotOf(int32_t x, int32_t z) const {
     return static_cast<size_t>((KeyOf(x, z) * 0x9E3779B97F4A7C15ull) >> 32) & (table_.size() - 1);
   }
-  const Column* Find(int32_t x, int32_t z) const;
+  const Column* Find(int32_t x, int32_t z) const {
+    if (!denseCoversAll_) return FindHashed(x, z);
+    if (x < window_.x0 || x > window_.x1 || z < window_.z0 || z > window_.z1) return nullptr;
+    int32_t index =
+        dense_[static_cast<size_t>((x - window_.x0) * (window_.z1 - window_.z0 + 1) + (z - window_.z0))];
+    return index == kNoColumn ? nullptr : &columns_[static_cast<size_t>(index)];
+  }
+  const Column* FindHashed(int32_t x, int32_t z) const;
+  void LayOutWindow();
   Column& FindOrAdd(int32_t x, int32_t z);
   void Grow();
   void Enter(uint32_t item, const ColumnRange& range);
+  void Refresh(uint32_t item, const ColumnRange& range, const Aabb& box);
   void Leave(uint32_t item, const ColumnRange& range);
   void Unlist(uint32_t item);
   void ForgetEmptyColumns();
@@ -73,6 +92,10 @@ class ColumnGrid {
   std::vector<uint32_t> oversize_;
   std::vector<Column> columns_;
   std::vector<int32_t> table_ = std::vector<int32_t>(64, kNoColumn);  // open addressing into columns_
+  // The plain array over `window_`, when it holds every column.
+  std::vector<int32_t> dense_;
+  ColumnRange window_;
+  bool denseCoversAll_ = false;
   size_t count_ = 0;
   size_t filledColumns_ = 0;
 };
@@ -90,13 +113,13 @@ void ColumnGrid::ForEachOverlap(const Aabb& box, Visit&& visit) const {
     for (int32_t z = range.z0; z <= range.z1; ++z) {
       const Column* column = Find(x, z);
       if (!column) continue;
-      for (uint32_t item : column->items) {
-        const Item& entry = items_[item];
+      for (const Entry& entry : column->entries) {
         // Two boxes share several columns: the pair counts only in the column where both begin to
-        // overlap (the larger first column on each axis), which both of them cover.
-        if (std::max(range.x0, entry.range.x0) == x && std::max(range.z0, entry.range.z0) == z &&
+        // overlap (the larger first column on each axis), which both of them cover. Bitwise and: one
+        // well-predicted branch instead of several unpredictable ones.
+        if ((std::max(range.x0, entry.x0) == x) & (std::max(range.z0, entry.z0) == z) &
             box.Overlaps(entry.box))
-          visit(item);
+          visit(entry.item);
       }
     }
   }

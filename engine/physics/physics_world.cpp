@@ -200,7 +200,6 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   if (body.physics_ != this) return;
   auto slot = static_cast<int32_t>(body.slot_);
   bodies_[body.slot_] = nullptr;
-  bodyGrid_.Remove(body.slot_);
   freeBodySlots_.push_back(body.slot_);
   body.physics_ = nullptr;
   --bodyCount_;
@@ -307,7 +306,8 @@ const PhysicsWorld::CachedShape& PhysicsWorld::ShapeOf(const Collider& collider,
 }
 
 void PhysicsWorld::GatherColliders() {
-  // Colliders without a body first, then those with one: two ranges of the step arrays, one grid each.
+  // Colliders without a body first, then those with one: two ranges of the step arrays, in registry order
+  // within each (the order PushOrder counts in).
   step_.clear();
   shapes_.clear();
   boxes_.clear();
@@ -393,12 +393,12 @@ void PhysicsWorld::MoveBodies(float dt) {
 }
 
 void PhysicsWorld::PlaceBodies() {
-  // The box around each body's colliders, where it is after moving; bodies without colliders leave.
+  // The box around each body's colliders, where it is after moving.
   ++stepCount_;
   bodyBounds_.resize(bodies_.size());
   bodySeenInStep_.resize(bodies_.size(), 0);
   bodyMembersStart_.assign(bodies_.size() + 1, 0);
-  bodiesNow_.clear();
+  placedBodies_.clear();
   for (auto index = staticCount_; index < step_.size(); ++index) {
     auto body = static_cast<size_t>(step_[index].body);
     ++bodyMembersStart_[body];
@@ -409,15 +409,13 @@ void PhysicsWorld::PlaceBodies() {
     }
     bodySeenInStep_[body] = stepCount_;
     bodyBounds_[body] = boxes_[index];
-    bodiesNow_.push_back(step_[index].body);
+    placedBodies_.push_back(step_[index].body);
   }
-  for (int32_t body : placedBodies_) {
-    if (bodySeenInStep_[static_cast<size_t>(body)] != stepCount_)
-      bodyGrid_.Remove(static_cast<uint32_t>(body));
-  }
-  for (int32_t body : bodiesNow_)
-    bodyGrid_.Place(static_cast<uint32_t>(body), bodyBounds_[static_cast<size_t>(body)]);
-  placedBodies_.swap(bodiesNow_);
+  placedBounds_.clear();
+  for (int32_t body : placedBodies_)
+    placedBounds_.push_back(bodyBounds_[static_cast<size_t>(body)]);
+  // Bodies all move: their grid is built afresh.
+  bodyGrid_.Build(placedBounds_);
 
   // Each body's colliders side by side, in registry order.
   uint32_t running = 0;
@@ -438,10 +436,11 @@ void PhysicsWorld::FindPairs() {
     staticGrid_.ForEachOverlap(
         boxes_[querier], [this, querier](uint32_t slot) { ConsiderPair(querier, staticIndexOfSlot_[slot]); });
   }
-  for (int32_t body : placedBodies_) {
-    bodyGrid_.ForEachOverlap(bodyBounds_[static_cast<size_t>(body)], [this, body](uint32_t other) {
-      // Each pair of bodies once: from the one in the lower slot.
-      if (static_cast<int32_t>(other) > body) ConsiderBodies(body, static_cast<int32_t>(other));
+  bodyGrid_.ItemsInColumnOrder(bodyQueryOrder_);
+  for (uint32_t own : bodyQueryOrder_) {
+    // Each pair of bodies once: from the one that comes first.
+    bodyGrid_.ForEachOverlap(placedBounds_[own], own + 1, [this, own](uint32_t other) {
+      ConsiderBodies(placedBodies_[own], placedBodies_[other]);
     });
   }
   OrderPushes();

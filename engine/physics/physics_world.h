@@ -21,9 +21,10 @@
 //      between steps are seen);
 //   2. dynamic bodies move: forces, gravity, drag, then contacts with the ground plane (bounce, friction);
 //   3. the colliders without a body stay in a grid over the ground plane, where only those that moved,
-//      appeared or left are updated; the bodies stay in another, by the box around all their colliders.
-//      Each collider with a body asks the first grid for its neighbours, and each body asks the second for
-//      the bodies near it, so no pair is tested blindly (nor two colliders of one body): trigger pairs are
+//      appeared or left are updated; the bodies go into another, rebuilt every step, by the box around all
+//      their colliders. Each collider with a body asks the first grid for its neighbours, and each body
+//      asks the second for the bodies near it, so no pair is tested blindly (nor two colliders of one
+//      body): trigger pairs are
 //      tested for overlap, and solid colliders of dynamic bodies are pushed out of solid static and
 //      kinematic ones, in the order PushOrder defines;
 //   4. the contacts are compared with the last step's: exits are sent first, then enters, each in pair
@@ -72,6 +73,7 @@
 #include "engine/physics/physics_query.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/physics/push_order.h"
+#include "engine/physics/spatial_grid.h"
 #include "engine/physics/trigger_contact_set.h"
 #include "engine/physics/world_shape.h"
 
@@ -201,7 +203,7 @@ class PhysicsWorld final : public WorldSystem {
   PhysicsSettings settings_;
   CollisionMatrix matrix_;
   ColumnGrid staticGrid_;  // colliders without a body, by collider slot
-  ColumnGrid bodyGrid_;    // bodies with colliders, by body slot, with the box around all of them
+  SpatialGrid bodyGrid_;   // bodies with colliders (placedBodies_), by the box around all of them
   PushOrder pushOrder_;
   BodyIntegrator integrator_;
   TriggerContactSet contacts_;
@@ -231,8 +233,9 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<uint32_t> staticIndexOfSlot_;  // by collider slot: the step index of a collider without body
   std::vector<Aabb> bodyBounds_;             // by body slot: the box around its colliders this step
   std::vector<uint32_t> bodySeenInStep_;     // by body slot: the step that last found colliders on it
-  std::vector<int32_t> placedBodies_;        // the bodies in bodyGrid_
-  std::vector<int32_t> bodiesNow_;
+  std::vector<int32_t> placedBodies_;        // the bodies with colliders in this step
+  std::vector<Aabb> placedBounds_;           // beside placedBodies_
+  std::vector<uint32_t> bodyQueryOrder_;
   std::vector<uint32_t> bodyMembersStart_;  // by body slot: where its colliders begin in bodyMembers_
   std::vector<uint32_t> bodyMembers_;       // step indices of the colliders with a body, by body
   uint32_t stepCount_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -25,7 +26,7 @@ class ColumnGridTest : public ::testing::Test {
     int kind = static_cast<int>(random_() % 20);
     if (kind == 0) half *= 12.0f;                                                                 // oversize
     if (kind == 1) center = Vec3(std::round(center.x / 4) * 4, 0, std::round(center.z / 4) * 4);  // borders
-    if (kind == 2) center.x += 300000.0f;                                                         // far away
+    if (kind == 2 && farFlung_) center.x += 300000.0f;  // far away: the columns are found by hashing
     return {center - half, center + half};
   }
 
@@ -44,9 +45,13 @@ class ColumnGridTest : public ::testing::Test {
 
   std::mt19937 random_{7};
   ColumnGrid grid_;
+  bool farFlung_ = false;
 };
 
-TEST_F(ColumnGridTest, ReportsEveryOverlapOnceThroughAnyHistoryOfChanges) {
+class ColumnGridHistory : public ColumnGridTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ColumnGridHistory, ReportsEveryOverlapOnceThroughAnyHistoryOfChanges) {
+  farFlung_ = GetParam();
   constexpr uint32_t kItems = 400;
   std::vector<Aabb> boxes;
   std::vector<bool> in(kItems, true);
@@ -89,6 +94,11 @@ TEST_F(ColumnGridTest, ReportsEveryOverlapOnceThroughAnyHistoryOfChanges) {
   grid_.SetCellSize(1.5f);
   ExpectExactOverlaps(boxes, in, "after a new column size");
 }
+
+INSTANTIATE_TEST_SUITE_P(Physics, ColumnGridHistory, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? std::string("Hashed") : std::string("Array");
+                         });
 
 TEST_F(ColumnGridTest, AnItemThatWandersFarAndBackIsFoundWhereItIs) {
   // Columns left empty behind a wanderer are dropped now and then; the grid must stay whole.

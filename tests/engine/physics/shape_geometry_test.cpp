@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include "engine/physics/spatial_grid.h"
 #include "physics/case_name.h"
 
 namespace engine {
@@ -193,6 +194,52 @@ TEST(ShapeBounds, CoverTurnedBoxesAndCapsuleEnds) {
   EXPECT_NEAR(capsule.max.y, 2.5f, 1e-5f);
   EXPECT_NEAR(capsule.max.x, 0.5f, 1e-5f);
 }
+
+// The grid must report exactly the overlapping items, each once, whatever the sizes and positions: negative
+// coordinates, boxes on column borders, boxes larger than the short-list limit, query boxes that large, and
+// far-flung items that make the grid hash its columns instead of laying them out as an array.
+class SpatialGridTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SpatialGridTest, ReportsEveryOverlapExactlyOnce) {
+  bool farFlung = GetParam();
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> place(-30, 30);
+  std::uniform_real_distribution<float> size(0.05f, 3.0f);
+  std::vector<Aabb> boxes;
+  for (int i = 0; i < 600; ++i) {
+    Vec3 center(place(random), place(random) * 0.1f, place(random));
+    Vec3 half(size(random), size(random), size(random));
+    if (i % 100 == 0) half *= 12.0f;  // spans more than the limit of columns
+    if (i % 50 == 1)
+      center = Vec3(std::round(center.x / 4) * 4, 0, std::round(center.z / 4) * 4);  // on borders
+    if (farFlung && i % 150 == 2) center.x += 300000.0f;                             // 75,000 columns away
+    boxes.push_back({center - half, center + half});
+  }
+  SpatialGrid grid;
+  grid.Build(boxes);
+  ASSERT_GT(grid.oversizeCount(), 0u);
+  ASSERT_TRUE(grid.BuiltFrom(boxes));
+
+  for (uint32_t i = 0; i < boxes.size(); ++i) {
+    for (uint32_t firstItem : {0u, i + 1}) {
+      std::vector<uint32_t> found;
+      grid.ForEachOverlap(boxes[i], firstItem, [&](uint32_t j) { found.push_back(j); });
+      std::sort(found.begin(), found.end());
+      std::vector<uint32_t> expected;
+      for (uint32_t j = firstItem; j < boxes.size(); ++j) {
+        if (boxes[i].Overlaps(boxes[j])) expected.push_back(j);
+      }
+      ASSERT_EQ(found, expected) << "item " << i << " from " << firstItem;
+    }
+  }
+  boxes[3].max.x += 0.5f;
+  EXPECT_FALSE(grid.BuiltFrom(boxes)) << "a moved box asks for a rebuild";
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, SpatialGridTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? std::string("Hashed") : std::string("Array");
+                         });
 
 }  // namespace
 }  // namespace engine

@@ -29,7 +29,7 @@ void ColumnGrid::Place(uint32_t item, const Aabb& box) {
   Item& entry = items_[item];
   if (entry.state != State::Out && std::memcmp(&entry.box, &box, sizeof(Aabb)) == 0) return;
   ColumnRange range = ColumnRange::Of(box, inverseCellSize_);
-  bool oversize = range.Count() > kMaxCellsPerItem || range.Count() <= 0;
+  bool oversize = range.Count() > ColumnRange::kMaxPerItem || range.Count() <= 0;
   if (entry.state == State::Out) {
     ++count_;
   } else if (entry.state == State::InColumns && !oversize && entry.range == range) {
@@ -177,7 +177,7 @@ void ColumnGrid::LayOutWindow() {
   int64_t marginZ = std::max<int64_t>(8, (int64_t{used.z1} - used.z0) / 2);
   window_ = {static_cast<int32_t>(used.x0 - marginX), static_cast<int32_t>(used.z0 - marginZ),
              static_cast<int32_t>(used.x1 + marginX), static_cast<int32_t>(used.z1 + marginZ)};
-  denseCoversAll_ = window_.Count() <= kMaxDenseCells;
+  denseCoversAll_ = window_.Count() <= ColumnRange::kMaxDense;
   if (!denseCoversAll_) {
     dense_.clear();
     return;

@@ -4,8 +4,9 @@
 // enters and leaves. Items are small numbers chosen by the caller (the physics uses collider and body
 // slots); memory grows with the largest one.
 //
-// Items that span more than kMaxCellsPerItem columns are kept in a short list that every query checks; a
-// query box that large checks every item. Coordinates beyond +-ColumnRange::kLimit columns are clamped.
+// Items that span more than ColumnRange::kMaxPerItem columns are kept in a short list that every query
+// checks; a query box that large checks every item. Coordinates beyond +-ColumnRange::kLimit columns are
+// clamped.
 #pragma once
 
 #include <cstdint>
@@ -18,12 +19,6 @@ namespace engine {
 
 class ColumnGrid {
  public:
-  static constexpr int64_t kMaxCellsPerItem = 64;
-  static constexpr float kDefaultCellSize = 4.0f;
-  /// Up to this many columns (1 km square at the default size) around the used ones, columns are found
-  /// through a plain array; beyond, through hashing alone.
-  static constexpr int64_t kMaxDenseCells = 1 << 16;
-
   float cellSize() const { return cellSize_; }
   float inverseCellSize() const { return inverseCellSize_; }
   /// [Limit: > 0] Other values are ignored. Every item is placed again at once.
@@ -86,8 +81,8 @@ class ColumnGrid {
   void Unlist(uint32_t item);
   void ForgetEmptyColumns();
 
-  float cellSize_ = kDefaultCellSize;
-  float inverseCellSize_ = 1.0f / kDefaultCellSize;
+  float cellSize_ = ColumnRange::kDefaultCellSize;
+  float inverseCellSize_ = 1.0f / ColumnRange::kDefaultCellSize;
   std::vector<Item> items_;  // by item number
   std::vector<uint32_t> oversize_;
   std::vector<Column> columns_;
@@ -103,7 +98,7 @@ class ColumnGrid {
 template <class Visit>
 void ColumnGrid::ForEachOverlap(const Aabb& box, Visit&& visit) const {
   ColumnRange range = ColumnRange::Of(box, inverseCellSize_);
-  if (range.Count() > kMaxCellsPerItem || range.Count() <= 0) {
+  if (range.Count() > ColumnRange::kMaxPerItem || range.Count() <= 0) {
     for (uint32_t item = 0; item < items_.size(); ++item) {
       if (items_[item].state != State::Out && box.Overlaps(items_[item].box)) visit(item);
     }

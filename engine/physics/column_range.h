@@ -12,6 +12,13 @@ namespace engine {
 struct ColumnRange {
   /// Coordinates beyond +-kLimit columns are clamped.
   static constexpr int32_t kLimit = 1 << 20;
+  /// Side of a column in metres unless the physics is told otherwise.
+  static constexpr float kDefaultCellSize = 4.0f;
+  /// The grids list a box that spans more columns apart, where every query checks it.
+  static constexpr int64_t kMaxPerItem = 64;
+  /// Up to this many columns (1 km square at the default size) a grid lays its columns out as a plain
+  /// array; beyond, it finds them by hashing.
+  static constexpr int64_t kMaxDense = 1 << 16;
 
   int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
 

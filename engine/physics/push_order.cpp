@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 bool Large(const ColumnRange& range) {
-  return range.Count() > PushOrder::kMaxCellsPerItem;
+  return range.Count() > ColumnRange::kMaxPerItem;
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void PushOrder::Prepare(std::span<const Aabb> bodyBoxes, float inverseCellSize) 
                                       std::max(area.x1, range.x1), std::max(area.z1, range.z1)};
     columns += range.Count();
   }
-  bool dense = area.Count() > 0 && area.Count() <= kMaxDenseCells;
+  bool dense = area.Count() > 0 && area.Count() <= ColumnRange::kMaxDense;
   uint64_t buckets = std::bit_ceil(static_cast<uint64_t>(std::max<int64_t>(16, columns * 2)));
   int shift = 64 - std::countr_zero(buckets);
 

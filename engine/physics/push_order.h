@@ -5,10 +5,10 @@
 // It is the order of a sweep over the grid's columns. The colliders with a body are taken by the column
 // where each begins (x, then z, as a plain array of columns over the area they cover, or by the hashed
 // bucket of that column when the area is very large), the later one in the registry first within a column,
-// and those spanning more than kMaxCellsPerItem columns last, in registry order. Each collider's pairs
-// follow: first those with colliders without a body, then those with later colliders with one, each group
-// by the column where the two begin to overlap, the later one in the registry first, then the pairs with
-// large colliders in registry order (all of them in registry order for a large querier).
+// and those spanning more than ColumnRange::kMaxPerItem columns last, in registry order. Each collider's
+// pairs follow: first those with colliders without a body, then those with later colliders with one, each
+// group by the column where the two begin to overlap, the later one in the registry first, then the pairs
+// with large colliders in registry order (all of them in registry order for a large querier).
 #pragma once
 
 #include <array>
@@ -23,10 +23,6 @@ namespace engine {
 
 class PushOrder {
  public:
-  static constexpr int64_t kMaxCellsPerItem = 64;
-  /// Up to this many columns the colliders' area is swept as a plain array.
-  static constexpr int64_t kMaxDenseCells = 1 << 16;
-
   using Key = std::array<int64_t, 9>;
 
   /// `bodyBoxes`: the boxes of the colliders with a body, in registry order.

@@ -34,7 +34,6 @@ void ColumnGrid::Place(uint32_t item, const Aabb& box) {
     ++count_;
   } else if (entry.state == State::InColumns && !oversize && entry.range == range) {
     entry.box = box;  // moved within its columns
-    Refresh(item, range, box);
     return;
   } else {
     Unlist(item);
@@ -75,7 +74,7 @@ void ColumnGrid::Enter(uint32_t item, const ColumnRange& range) {
     for (int32_t z = range.z0; z <= range.z1; ++z) {
       Column& column = FindOrAdd(x, z);
       if (column.entries.empty()) ++filledColumns_;
-      column.entries.push_back(Entry{items_[item].box, range.x0, range.z0, item});
+      column.entries.push_back(Entry{item, range.x0, range.z0});
     }
   }
 }
@@ -96,18 +95,6 @@ void ColumnGrid::Leave(uint32_t item, const ColumnRange& range) {
   // Columns are kept when they empty (moving items come back); only a grid mostly made of empty ones
   // starts its columns afresh.
   if (columns_.size() > 1024 && columns_.size() > 4 * filledColumns_) ForgetEmptyColumns();
-}
-
-void ColumnGrid::Refresh(uint32_t item, const ColumnRange& range, const Aabb& box) {
-  for (int32_t x = range.x0; x <= range.x1; ++x) {
-    for (int32_t z = range.z0; z <= range.z1; ++z) {
-      for (Entry& held : const_cast<Column*>(Find(x, z))->entries) {
-        if (held.item != item) continue;
-        held.box = box;
-        break;
-      }
-    }
-  }
 }
 
 const ColumnGrid::Column* ColumnGrid::FindHashed(int32_t x, int32_t z) const {

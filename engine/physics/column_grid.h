@@ -45,12 +45,12 @@ class ColumnGrid {
     uint32_t oversizeAt = 0;
     State state = State::Out;
   };
-  // The box and the item's first column are copied in, so that a query decides on an entry from the entry
-  // alone, without jumping around memory.
+  // The item's first column is copied in: most entries a query meets are of items that begin elsewhere,
+  // and the query passes over them without looking the item up. The box stays with the item alone, so that
+  // an item moving within its columns changes one record.
   struct Entry {
-    Aabb box;
-    int32_t x0, z0;
     uint32_t item;
+    int32_t x0, z0;
   };
   struct Column {
     int32_t x, z;
@@ -76,7 +76,6 @@ class ColumnGrid {
   Column& FindOrAdd(int32_t x, int32_t z);
   void Grow();
   void Enter(uint32_t item, const ColumnRange& range);
-  void Refresh(uint32_t item, const ColumnRange& range, const Aabb& box);
   void Leave(uint32_t item, const ColumnRange& range);
   void Unlist(uint32_t item);
   void ForgetEmptyColumns();
@@ -110,10 +109,9 @@ void ColumnGrid::ForEachOverlap(const Aabb& box, Visit&& visit) const {
       if (!column) continue;
       for (const Entry& entry : column->entries) {
         // Two boxes share several columns: the pair counts only in the column where both begin to
-        // overlap (the larger first column on each axis), which both of them cover. Bitwise and: one
-        // well-predicted branch instead of several unpredictable ones.
-        if ((std::max(range.x0, entry.x0) == x) & (std::max(range.z0, entry.z0) == z) &
-            box.Overlaps(entry.box))
+        // overlap (the larger first column on each axis), which both of them cover.
+        if ((std::max(range.x0, entry.x0) == x) & (std::max(range.z0, entry.z0) == z) &&
+            box.Overlaps(items_[entry.item].box))
           visit(entry.item);
       }
     }

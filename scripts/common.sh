@@ -38,10 +38,21 @@ vellix_ensure_packages() {
 }
 
 # Configures and builds one preset (default, debug or sanitize) with every core of the machine.
+# A full build with its tests takes about 3 GB; say so up front rather than fail at the link with
+# "No space left on device".
+vellix_warn_low_disk() {
+  local free_kb
+  free_kb=$(df -Pk . 2>/dev/null | awk 'NR == 2 {print $4}')
+  if [ -n "$free_kb" ] && [ "$free_kb" -lt 4000000 ]; then
+    echo "vellix: only $((free_kb / 1024)) MB free on this disk; a build needs about 3 GB and may fail" >&2
+  fi
+}
+
 vellix_build() {
   local preset="$1"
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
+  vellix_warn_low_disk
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
 }

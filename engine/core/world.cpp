@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <stdexcept>
 
@@ -58,10 +59,30 @@ World::~World() {
     if (!object->transform_.parent()) roots.push_back(object.get());
   }
   DestroyBatch(std::move(roots));
-  systems_.clear();
+  // One at a time, each out of the list before it goes: a system that looks for another as it is
+  // destroyed finds it alive or not at all.
+  closingSystems_ = true;
+  systemsById_.clear();
+  while (!systems_.empty()) {
+    std::unique_ptr<WorldSystem> first = std::move(systems_.front().second);
+    systems_.erase(systems_.begin());
+    first.reset();
+  }
   timers_.Clear();
   prefs_->Save();
   g_current = previousCurrent_;
+}
+
+int detail::NextSystemTypeId() {
+  static std::atomic<int> next{0};
+  return next++;
+}
+
+void World::RememberSystem(int id, WorldSystem* system) const {
+  if (closingSystems_) return;
+  auto slot = static_cast<size_t>(id);
+  if (slot >= systemsById_.size()) systemsById_.resize(slot + 1, nullptr);
+  systemsById_[slot] = system;
 }
 
 World& World::Current() {

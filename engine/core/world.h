@@ -48,6 +48,17 @@
 
 namespace engine {
 
+namespace detail {
+/// A small number per system type, handed out on first use: a world finds its systems by it without
+/// comparing type names.
+int NextSystemTypeId();
+template <class S>
+int SystemTypeId() {
+  static const int id = NextSystemTypeId();
+  return id;
+}
+}  // namespace detail
+
 class PrefsStore;
 class Template;
 
@@ -192,6 +203,10 @@ class World {
   std::vector<GameObject*> constructionBatch_;
 
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldSystem>>> systems_;
+  // Systems already looked up, by detail::SystemTypeId; left empty while the systems are destroyed.
+  mutable std::vector<WorldSystem*> systemsById_;
+  bool closingSystems_ = false;
+  void RememberSystem(int id, WorldSystem* system) const;
   std::function<void()> renderHook_;
   double lastFrameClock_ = 0;
   double fixedAccumulator_ = 0;
@@ -231,8 +246,14 @@ S& World::System() {
 
 template <class S>
 S* World::FindSystem() const {
+  const int id = detail::SystemTypeId<S>();
+  if (static_cast<size_t>(id) < systemsById_.size() && systemsById_[static_cast<size_t>(id)])
+    return static_cast<S*>(systemsById_[static_cast<size_t>(id)]);
   for (const auto& [type, system] : systems_) {
-    if (type == std::type_index(typeid(S))) return static_cast<S*>(system.get());
+    if (type == std::type_index(typeid(S))) {
+      RememberSystem(id, system.get());
+      return static_cast<S*>(system.get());
+    }
   }
   return nullptr;
 }

@@ -39,8 +39,6 @@ float Distance2D(const float* a, const float* b) {
   return dtVdist2D(a, b);
 }
 
-// Regions at most (each a Detour crowd of its own).
-constexpr int kMaxRegions = 16;
 // Between re-cuts an agent is handed over once this far past its region's border.
 constexpr float kHandOverSlack = 0.5f;
 // Pairs this much short of touching are watched as well when agents are pushed apart.
@@ -163,6 +161,7 @@ Crowd::Crowd(const NavMeshData& mesh, const CrowdSettings& settings, int capacit
     regions_.push_back(std::move(region));
   }
   members_.resize(static_cast<size_t>(capacity));
+  stepped_.resize(static_cast<size_t>(capacity));
   for (int slot = capacity - 1; slot >= 0; --slot)
     freeSlots_.push_back(slot);
 }
@@ -205,7 +204,7 @@ int Crowd::Add(Vec3 position, const CrowdAgentShape& shape) {
   m.used = true;
   m.region = region;
   m.index = index;
-  m.ghosts.assign(regions_.size(), -1);
+  m.ghosts.fill(-1);
   home.owners[static_cast<size_t>(index)] = slot;
   return slot;
 }
@@ -280,6 +279,7 @@ void Crowd::Update(float dt, WorkerPool* pool) {
   auto step = [this, dt](int region) {
     double begin = ProcessorMilliseconds();
     regions_[static_cast<size_t>(region)]->crowd->update(dt, nullptr);
+    RecordStepped(region);
     regionMilliseconds_[static_cast<size_t>(region)] = ProcessorMilliseconds() - begin;
   };
   RunRegions(step, pool);
@@ -316,14 +316,18 @@ void Crowd::KeepRegions(float dt, WorkerPool* pool) {
   // Between re-cuts an agent changes region once it is clearly past the border, not at every step
   // back and forth across it.
   float slack = recut ? 0.0f : kHandOverSlack;
+  standing_.clear();
   for (int slot = 0; slot < capacity_; ++slot) {
     const Member& m = member(slot);
     if (!m.used) continue;
-    const float* p = agentOf(slot).npos;
-    Vec2 at{p[0], p[2]};
+    Standing standing = StandingOf(slot);
     // A region the last cut no longer uses hands all its agents over.
     bool regionInUse = m.region < layout_.count();
-    if (!regionInUse || layout_.bounds(m.region).DistanceTo(at) > slack) HandOver(slot, layout_.Find(at));
+    if (!regionInUse || layout_.bounds(m.region).DistanceTo(standing.at) > slack) {
+      HandOver(slot, layout_.Find(standing.at));
+      standing = StandingOf(slot);
+    }
+    standing_.push_back(standing);
   }
   // Each region mirrors its neighbours' border agents into its own crowd: the regions side by side, as
   // each writes only its own crowd and its own entry of every member's ghosts. Regions no longer in use
@@ -339,6 +343,21 @@ void Crowd::KeepRegions(float dt, WorkerPool* pool) {
   PassTopologyTurn();
 }
 
+void Crowd::RecordStepped(int region) {
+  const Region& here = *regions_[static_cast<size_t>(region)];
+  for (size_t index = 0; index < here.owners.size(); ++index) {
+    int slot = here.owners[index];
+    if (slot < 0) continue;
+    const Member& m = member(slot);
+    // Its ghosts are not it.
+    if (m.region != region || m.index != static_cast<int>(index)) continue;
+    const dtCrowdAgent& agent = *here.crowd->getAgent(static_cast<int>(index));
+    stepped_[static_cast<size_t>(slot)] = {{agent.npos[0], agent.npos[2], agent.params.radius},
+                                           {agent.vel[0], agent.vel[2]},
+                                           agent.state == DT_CROWDAGENT_STATE_WALKING};
+  }
+}
+
 void Crowd::SeparateOverlaps() {
   discs_.clear();
   velocities_.clear();
@@ -346,10 +365,10 @@ void Crowd::SeparateOverlaps() {
   discSlots_.clear();
   for (int slot = 0; slot < capacity_; ++slot) {
     if (!member(slot).used) continue;
-    const dtCrowdAgent& agent = agentOf(slot);
-    if (agent.state != DT_CROWDAGENT_STATE_WALKING) continue;
-    discs_.push_back({agent.npos[0], agent.npos[2], agent.params.radius});
-    velocities_.push_back({agent.vel[0], agent.vel[2]});
+    const Stepped& agent = stepped_[static_cast<size_t>(slot)];
+    if (!agent.walking) continue;
+    discs_.push_back(agent.disc);
+    velocities_.push_back(agent.velocity);
     pinned_.push_back(false);
     discSlots_.push_back(slot);
   }
@@ -467,28 +486,32 @@ void Crowd::HandOver(int slot, int region) {
   ++handOvers_;
 }
 
+Crowd::Standing Crowd::StandingOf(int slot) const {
+  const dtCrowdAgent& agent = agentOf(slot);
+  return {slot, {agent.npos[0], agent.npos[2]}, agent.state == DT_CROWDAGENT_STATE_WALKING};
+}
+
 void Crowd::UpdateGhosts(int region) {
   bool inUse = region < layout_.count();
   Region& here = *regions_[static_cast<size_t>(region)];
   int& mirrored = regionGhosts_[static_cast<size_t>(region)];
-  for (int slot = 0; slot < capacity_; ++slot) {
-    Member& m = member(slot);
-    if (!m.used || m.region == region) continue;
-    const dtCrowdAgent& self = agentOf(slot);
-    bool near =
-        inUse && self.state == DT_CROWDAGENT_STATE_WALKING &&
-        layout_.bounds(region).DistanceTo({self.npos[0], self.npos[2]}) <= settings_.regionBorderMargin;
+  for (const Standing& standing : standing_) {
+    Member& m = member(standing.slot);
+    if (m.region == region) continue;
+    bool near = inUse && standing.walking &&
+                layout_.bounds(region).DistanceTo(standing.at) <= settings_.regionBorderMargin;
     if (!near) {
       DropGhost(m, region);
       continue;
     }
+    const dtCrowdAgent& self = agentOf(standing.slot);
     int& index = m.ghosts[static_cast<size_t>(region)];
     if (index < 0) {
       dtCrowdAgentParams params;
       FillGhostParams(settings_, m.shape, params);
       index = here.crowd->addAgent(self.npos, &params);
       if (index < 0) continue;
-      here.owners[static_cast<size_t>(index)] = slot;
+      here.owners[static_cast<size_t>(index)] = standing.slot;
     }
     // It keeps going the way the agent goes, for the neighbours' avoidance to see.
     here.crowd->requestMoveVelocity(index, self.dvel);

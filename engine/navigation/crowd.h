@@ -21,6 +21,7 @@
 // over all regions, as in a single crowd: the regions take turns.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -138,14 +139,22 @@ class Crowd {
   bool PathEndInSight(int slot) const;
 
  private:
+  static constexpr int kMaxRegions = 16;
   struct Region;
   /// One agent: where its Detour agent lives, and its ghosts.
   struct Member {
     bool used = false;
     int region = -1;
-    int index = -1;           // Detour agent index in the region's crowd
-    std::vector<int> ghosts;  // per region: Detour index of its ghost there, or -1
+    int index = -1;                       // Detour agent index in the region's crowd
+    std::array<int, kMaxRegions> ghosts;  // per region: Detour index of its ghost there, or -1
     CrowdAgentShape shape;
+  };
+  /// Where an agent in use stands as the regions are kept: read from its Detour agent once per update
+  /// rather than once per region.
+  struct Standing {
+    int slot;
+    Vec2 at;
+    bool walking;
   };
 
   Member& member(int slot) { return members_[static_cast<size_t>(slot)]; }
@@ -167,6 +176,7 @@ class Crowd {
   void HandOver(int slot, int region);
   /// Adds, moves and drops the ghosts of the other regions' agents in `region`'s crowd.
   void UpdateGhosts(int region);
+  Standing StandingOf(int slot) const;
   void DropGhost(Member& member, int region);
   void PassTopologyTurn();
   void SeparateOverlaps();
@@ -188,8 +198,18 @@ class Crowd {
   std::vector<int> discSlots_;
   AgentOverlaps overlaps_;
   std::vector<Vec2> recutPoints_;
-  std::vector<int> regionGhosts_;  // per region, its ghosts after the last update
-  int used_ = 0;                   // members in use
+  /// Per slot, each agent as its region's update left it: written by the region's task, so that the
+  /// separation that follows reads one array instead of every Detour agent.
+  struct Stepped {
+    AgentDisc disc;
+    Vec2 velocity;
+    bool walking;
+  };
+  std::vector<Stepped> stepped_;
+  void RecordStepped(int region);
+  std::vector<Standing> standing_;  // agents in use, in slot order, as of the last hand-overs
+  std::vector<int> regionGhosts_;   // per region, its ghosts after the last update
+  int used_ = 0;                    // members in use
   int ghosts_ = 0;
   int handOvers_ = 0;
   bool measureProcessorTime_ = false;

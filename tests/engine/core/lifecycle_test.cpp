@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -399,6 +400,39 @@ TEST(ComponentsByType, FoundThroughBaseClassesAndInterfacesAsOftenAsAsked) {
     EXPECT_EQ(rich.GetComponents<Component>().size(), 43u);
     EXPECT_EQ(test.world().FindObjectsOfType<Base>(), (std::vector<Base*>{&base, &derived}));
   }
+}
+
+// Each world keeps its own systems, however often and in whatever order they are asked for; a system
+// that looks for another as its world goes away finds it, or nothing, never a freed one.
+struct Counter : WorldSystem {
+  explicit Counter(World& /*world*/) {}
+  int count = 0;
+};
+struct Watcher : WorldSystem {
+  explicit Watcher(World& world) : world_(world) {}
+  // Reads what it finds: a freed counter shows under the address sanitizer.
+  ~Watcher() override {
+    const Counter* counter = world_.FindSystem<Counter>();
+    counterAtTeardown = counter ? counter->count : 0;
+  }
+  World& world_;
+  static inline int counterAtTeardown = -1;
+};
+
+TEST(WorldSystems, EachWorldFindsItsOwnAndNoneOutlivesIt) {
+  auto first = std::make_unique<TestWorld>();
+  TestWorld second;
+  EXPECT_EQ(second.world().FindSystem<Counter>(), nullptr);
+  first->world().System<Counter>().count = 1;
+  second.world().System<Counter>().count = 2;
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(first->world().System<Counter>().count, 1);
+    EXPECT_EQ(second.world().FindSystem<Counter>()->count, 2);
+  }
+  first->world().System<Watcher>();
+  first.reset();
+  EXPECT_GE(Watcher::counterAtTeardown, 0);
+  EXPECT_EQ(second.world().System<Counter>().count, 2);
 }
 
 }  // namespace

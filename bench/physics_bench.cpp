@@ -1,5 +1,7 @@
 // One physics step with trigger calls: moving trigger spheres on kinematic bodies among 2,000 static
-// colliders (spheres and boxes, a third of them triggers) on a 100 m x 100 m level.
+// colliders (spheres and boxes, a third of them triggers) on a 100 m x 100 m level. PhysicsStepWalkingCrowd
+// is shaped like a crowded level instead: the colliders without a body walk (as enemies moved by the
+// navigation do, a few centimetres a step) and only a few trigger spheres on kinematic bodies look for them.
 //
 //   ./build/bench/physics_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -23,6 +25,8 @@ constexpr int kStaticColliders = 2000;
 constexpr float kLevelHalfSize = 50;
 constexpr float kOrbitRadius = 5;
 constexpr float kOrbitSpeed = 1;  // rad/s: 5 m/s along the orbit
+constexpr float kWalkRadius = 3;
+constexpr float kWalkSpeed = 0.5f;  // rad/s: 1.5 m/s, a walk
 
 // Counts the trigger calls its object receives, as a game script would react to them.
 class ContactCounter : public Component {
@@ -42,7 +46,7 @@ struct Mover {
 
 class Level {
  public:
-  explicit Level(int movers) {
+  explicit Level(int movers, bool staticsWalk = false) : staticsWalk_(staticsWalk) {
     World& world = test_.world();
     std::mt19937 random(42);
     std::uniform_real_distribution<float> place(-kLevelHalfSize, kLevelHalfSize);
@@ -51,7 +55,9 @@ class Level {
 
     for (int i = 0; i < kStaticColliders; ++i) {
       GameObject& object = world.CreateObject("Static");
-      object.transform().SetPosition({place(random), 0.5f, place(random)});
+      Vec3 home(place(random), 0.5f, place(random));
+      object.transform().SetPosition(home);
+      if (staticsWalk_) walkers_.push_back({&object.transform(), home, turn(random)});
       object.AddComponent<ContactCounter>();
       Collider* collider = nullptr;
       if (i % 3 == 0) {
@@ -84,6 +90,10 @@ class Level {
       float angle = mover.phase + kOrbitSpeed * time_;
       mover.transform->SetPosition(mover.home + kOrbitRadius * Vec3(std::cos(angle), 0, std::sin(angle)));
     }
+    for (const Mover& walker : walkers_) {
+      float angle = walker.phase + kWalkSpeed * time_;
+      walker.transform->SetPosition(walker.home + kWalkRadius * Vec3(std::cos(angle), 0, std::sin(angle)));
+    }
   }
 
   PhysicsWorld& physics() { return *physics_; }
@@ -92,11 +102,12 @@ class Level {
   testing::TestWorld test_;
   PhysicsWorld* physics_ = nullptr;
   std::vector<Mover> movers_;
+  std::vector<Mover> walkers_;
+  bool staticsWalk_;
   float time_ = 0;
 };
 
-void PhysicsStep(benchmark::State& state) {
-  Level level(static_cast<int>(state.range(0)));
+void Step(benchmark::State& state, Level& level) {
   for (int i = 0; i < 10; ++i) {  // settle the contact set first
     level.MoveMovers();
     level.physics().FixedStep();
@@ -115,6 +126,20 @@ void PhysicsStep(benchmark::State& state) {
   state.counters["contacts"] = static_cast<double>(contacts) / steps;
 }
 
+void PhysicsStep(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)));
+  Step(state, level);
+}
+
+void PhysicsStepWalkingCrowd(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)), true);
+  Step(state, level);
+}
+
+auto Least(const std::vector<double>& v) {
+  return *std::min_element(v.begin(), v.end());
+}
+
 // With --benchmark_repetitions=N the least time is reported too: on a shared machine it is the steadiest.
 BENCHMARK(PhysicsStep)
     ->Arg(0)
@@ -122,8 +147,8 @@ BENCHMARK(PhysicsStep)
     ->Arg(1000)
     ->Arg(5000)
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min",
-                        [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    ->ComputeStatistics("min", Least);
+BENCHMARK(PhysicsStepWalkingCrowd)->Arg(15)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Least);
 
 }  // namespace
 }  // namespace engine

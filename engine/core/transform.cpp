@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -12,6 +13,13 @@ Vec3 SafeDivide(Vec3 v, Vec3 by) {
   return {by.x != 0 ? v.x / by.x : 0, by.y != 0 ? v.y / by.y : 0, by.z != 0 ? v.z / by.z : 0};
 }
 
+// Writing the bits a transform already holds moves nothing: its world values, and those below it, stay
+// current. A third of the rotations the game writes in a frame are the ones already held.
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+  return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
 }  // namespace
 
 LifeToken* Transform::lifeToken() const {
@@ -19,16 +27,21 @@ LifeToken* Transform::lifeToken() const {
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
+  if (SameBits(position, localPosition_)) return;
   localPosition_ = position;
   MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
-  localRotation_ = glm::normalize(rotation);
+  // Most rotations come in at unit length, for which normalising gives back the very same bits.
+  Quat unit = glm::dot(rotation, rotation) == 1.0f ? rotation : glm::normalize(rotation);
+  if (SameBits(unit, localRotation_)) return;
+  localRotation_ = unit;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
+  if (SameBits(scale, localScale_)) return;
   localScale_ = scale;
   MarkDirty();
 }

@@ -14,15 +14,15 @@ void BoxCollider::SetSize(Vec3 size) {
     }
   }
   size_ = size;
+  ShapeChanged();
 }
 
-WorldShape BoxCollider::ComputeWorldShape() const {
-  const Transform& t = transform();
-  Vec3 scale = t.lossyScale();
+WorldShape BoxCollider::ShapeAt(const Pose& pose) const {
+  Vec3 scale = pose.scale;
   WorldShape shape;
   shape.type = ShapeType::Box;
-  shape.rotation = t.rotation();
-  shape.center = WorldPoint(t.position(), shape.rotation, scale, center_);
+  shape.rotation = pose.rotation;
+  shape.center = WorldPoint(pose.position, shape.rotation, scale, center_);
   shape.halfExtents = glm::abs(size_ * scale) * 0.5f;
   return shape;
 }

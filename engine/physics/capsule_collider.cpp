@@ -13,6 +13,7 @@ void CapsuleCollider::SetRadius(float radius) {
     radius = 0;
   }
   radius_ = radius;
+  ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float height) {
@@ -21,15 +22,15 @@ void CapsuleCollider::SetHeight(float height) {
     height = 0;
   }
   height_ = height;
+  ShapeChanged();
 }
 
-WorldShape CapsuleCollider::ComputeWorldShape() const {
-  const Transform& t = transform();
-  Vec3 scale = t.lossyScale();
+WorldShape CapsuleCollider::ShapeAt(const Pose& pose) const {
+  Vec3 scale = pose.scale;
   WorldShape shape;
   shape.type = ShapeType::Capsule;
-  shape.rotation = t.rotation();
-  shape.center = WorldPoint(t.position(), shape.rotation, scale, center_);
+  shape.rotation = pose.rotation;
+  shape.center = WorldPoint(pose.position, shape.rotation, scale, center_);
   scale = glm::abs(scale);
   auto along = static_cast<int>(direction_);
   float acrossScale = std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);

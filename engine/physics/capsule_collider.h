@@ -15,7 +15,10 @@ class CapsuleCollider final : public Collider {
  public:
   /// In the object's local space.
   Vec3 center() const { return center_; }
-  void SetCenter(Vec3 center) { center_ = center; }
+  void SetCenter(Vec3 center) {
+    center_ = center;
+    ShapeChanged();
+  }
   float radius() const { return radius_; }
   /// [Limit: >= 0] A negative or non-finite radius is logged and 0 is used.
   void SetRadius(float radius);
@@ -23,10 +26,13 @@ class CapsuleCollider final : public Collider {
   /// [Limit: >= 0] A negative or non-finite height is logged and 0 is used.
   void SetHeight(float height);
   CapsuleDirection direction() const { return direction_; }
-  void SetDirection(CapsuleDirection direction) { direction_ = direction; }
+  void SetDirection(CapsuleDirection direction) {
+    direction_ = direction;
+    ShapeChanged();
+  }
 
  protected:
-  WorldShape ComputeWorldShape() const override;
+  WorldShape ShapeAt(const Pose& pose) const override;
 
  private:
   Vec3 center_{0};

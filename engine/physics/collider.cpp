@@ -35,6 +35,11 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
+Collider::Pose Collider::CurrentPose() const {
+  const Transform& t = transform();
+  return Pose{t.position(), t.rotation(), t.lossyScale()};
+}
+
 Aabb Collider::bounds() const {
   return shapes::BoundsOf(ComputeWorldShape());
 }

@@ -34,8 +34,19 @@ class Collider : public Component {
   WorldShape worldShape() const { return ComputeWorldShape(); }
   Aabb bounds() const;
 
+  /// The object's world pose and scale: all the shape depends on besides the collider's own values.
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+
  protected:
-  virtual WorldShape ComputeWorldShape() const = 0;
+  WorldShape ComputeWorldShape() const { return ShapeAt(CurrentPose()); }
+  virtual WorldShape ShapeAt(const Pose& pose) const = 0;
+  /// For the setters of the shape's own values: the physics works the shape out again at its next step
+  /// (otherwise it keeps the shape while the object's pose stays the same).
+  void ShapeChanged() { ++shapeVersion_; }
   /// A point of the object's local space in world space, from the object's world pose and scale (most
   /// colliders sit at the origin, which needs no turning).
   static Vec3 WorldPoint(Vec3 position, Quat rotation, Vec3 scale, Vec3 local) {
@@ -51,7 +62,10 @@ class Collider : public Component {
   void OnEnable() final;
   void OnDisable() final;
 
+  Pose CurrentPose() const;
+
   PhysicsWorld* physics_ = nullptr;  // set while registered
+  uint32_t shapeVersion_ = 0;
   uint32_t slot_ = 0;
   // Creation order among all colliders; orders trigger pairs. Wraps only after 2^32 colliders.
   uint32_t serial_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -155,6 +156,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   if (collider.physics_ != this) return;
   // Its contacts stay in the set until the next step, where their stale stamps drop them without exits.
   colliders_[collider.slot_] = ColliderSlot{};
+  staticGrid_.Remove(collider.slot_);
   freeColliderSlots_.push_back(collider.slot_);
   collider.physics_ = nullptr;
   --colliderCount_;
@@ -286,8 +288,26 @@ void PhysicsWorld::Prefetch(uint32_t slot) const {
   }
 }
 
+const PhysicsWorld::CachedShape& PhysicsWorld::ShapeOf(const Collider& collider, uint32_t stamp) {
+  // Most colliders stand still between steps (scenery, idle enemies): the shape is a function of the
+  // pose and the collider's own values, so the last one serves while neither changed.
+  if (collider.slot_ >= shapeCache_.size()) shapeCache_.resize(colliders_.size());
+  CachedShape& cached = shapeCache_[collider.slot_];
+  Collider::Pose pose = collider.CurrentPose();
+  if (cached.stamp != stamp || cached.version != collider.shapeVersion_ ||
+      std::memcmp(&cached.pose, &pose, sizeof(pose)) != 0) {
+    cached.pose = pose;
+    cached.stamp = stamp;
+    cached.version = collider.shapeVersion_;
+    cached.shape = collider.ShapeAt(pose);
+    cached.box = shapes::BoundsOf(cached.shape);
+  }
+  return cached;
+}
+
 void PhysicsWorld::GatherColliders() {
-  // Colliders without a body first, then those with one: two ranges of the step arrays, one grid each.
+  // Colliders without a body first, then those with one: two ranges of the step arrays, in registry order
+  // within each (the order PushOrder counts in).
   step_.clear();
   shapes_.clear();
   boxes_.clear();
@@ -300,8 +320,9 @@ void PhysicsWorld::GatherColliders() {
     Collider* collider = colliders_[slot].collider;
     if (!collider) continue;
     int32_t body = BodySlotOf(*collider);
-    WorldShape shape = collider->ComputeWorldShape();
-    Aabb box = shapes::BoundsOf(shape);
+    const CachedShape& cached = ShapeOf(*collider, colliders_[slot].stamp);
+    const WorldShape& shape = cached.shape;
+    const Aabb& box = cached.box;
     if (!shapes::IsFinite(box)) {
       if (!collider->reportedBadShape_) {
         Log::Error(
@@ -309,6 +330,7 @@ void PhysicsWorld::GatherColliders() {
             "' has a position, rotation or size that is not finite; it is left out until that is fixed");
         collider->reportedBadShape_ = true;
       }
+      staticGrid_.Remove(slot);
       continue;
     }
     collider->reportedBadShape_ = false;
@@ -317,11 +339,16 @@ void PhysicsWorld::GatherColliders() {
         collider->serial_,    slot,   colliders_[slot].stamp, body, collider->gameObject().layer(),
         collider->isTrigger_, dynamic};
     if (body < 0) {
+      // Scenery that stands still keeps its place in the grid for nothing.
+      staticGrid_.Place(slot, box);
+      if (slot >= staticIndexOfSlot_.size()) staticIndexOfSlot_.resize(colliders_.size());
+      staticIndexOfSlot_[slot] = static_cast<uint32_t>(step_.size());
       step_.push_back(entry);
       shapes_.push_back(shape);
       boxes_.push_back(box);
       continue;
     }
+    staticGrid_.Remove(slot);  // it had no body before
     if (dynamic) bodyColliders_.push_back({body, static_cast<uint32_t>(bodySide_.size())});
     bodySide_.push_back(entry);
     bodySideShapes_.push_back(shape);
@@ -365,32 +392,81 @@ void PhysicsWorld::MoveBodies(float dt) {
   }
 }
 
+void PhysicsWorld::PlaceBodies() {
+  // The box around each body's colliders, where it is after moving.
+  ++stepCount_;
+  bodyBounds_.resize(bodies_.size());
+  bodySeenInStep_.resize(bodies_.size(), 0);
+  bodyMembersStart_.assign(bodies_.size() + 1, 0);
+  placedBodies_.clear();
+  for (auto index = staticCount_; index < step_.size(); ++index) {
+    auto body = static_cast<size_t>(step_[index].body);
+    ++bodyMembersStart_[body];
+    if (bodySeenInStep_[body] == stepCount_) {
+      bodyBounds_[body].min = glm::min(bodyBounds_[body].min, boxes_[index].min);
+      bodyBounds_[body].max = glm::max(bodyBounds_[body].max, boxes_[index].max);
+      continue;
+    }
+    bodySeenInStep_[body] = stepCount_;
+    bodyBounds_[body] = boxes_[index];
+    placedBodies_.push_back(step_[index].body);
+  }
+  placedBounds_.clear();
+  for (int32_t body : placedBodies_)
+    placedBounds_.push_back(bodyBounds_[static_cast<size_t>(body)]);
+  // Bodies all move: their grid is built afresh.
+  bodyGrid_.Build(placedBounds_);
+
+  // Each body's colliders side by side, in registry order.
+  uint32_t running = 0;
+  for (uint32_t& start : bodyMembersStart_) {
+    running += start;
+    start = running;  // the end for now; filling walks it back to the start
+  }
+  bodyMembers_.resize(step_.size() - staticCount_);
+  for (auto index = static_cast<uint32_t>(step_.size()); index-- > staticCount_;)
+    bodyMembers_[--bodyMembersStart_[static_cast<size_t>(step_[index].body)]] = index;
+}
+
 void PhysicsWorld::FindPairs() {
   current_.clear();
   pushes_.clear();
-  std::span<const Aabb> statics(boxes_.data(), staticCount_);
-  std::span<const Aabb> withBodies(boxes_.data() + staticCount_, boxes_.size() - staticCount_);
-  // Scenery rarely moves: its grid is rebuilt only when a box changed.
-  if (!staticGrid_.BuiltFrom(statics)) staticGrid_.Build(statics);
-  bodyGrid_.Build(withBodies);
-  bodyGrid_.ItemsInColumnOrder(queryOrder_);
-  for (uint32_t own : queryOrder_) {
-    uint32_t querier = staticCount_ + own;
-    const Aabb& box = boxes_[querier];
-    staticGrid_.ForEachOverlap(box, 0, [this, querier](uint32_t other) { ConsiderPair(querier, other); });
-    // Each pair of two colliders with bodies once: from the one that comes first.
-    bodyGrid_.ForEachOverlap(
-        box, own + 1, [this, querier](uint32_t other) { ConsiderPair(querier, staticCount_ + other); });
+  PlaceBodies();
+  for (auto querier = staticCount_; querier < step_.size(); ++querier) {
+    staticGrid_.ForEachOverlap(
+        boxes_[querier], [this, querier](uint32_t slot) { ConsiderPair(querier, staticIndexOfSlot_[slot]); });
+  }
+  bodyGrid_.ItemsInColumnOrder(bodyQueryOrder_);
+  for (uint32_t own : bodyQueryOrder_) {
+    // Each pair of bodies once: from the one that comes first.
+    bodyGrid_.ForEachOverlap(placedBounds_[own], own + 1, [this, own](uint32_t other) {
+      ConsiderBodies(placedBodies_[own], placedBodies_[other]);
+    });
+  }
+  OrderPushes();
+}
+
+void PhysicsWorld::ConsiderBodies(int32_t a, int32_t b) {
+  auto members = [this](int32_t body) {
+    auto slot = static_cast<size_t>(body);
+    return std::span<const uint32_t>(bodyMembers_.data() + bodyMembersStart_[slot],
+                                     bodyMembersStart_[slot + 1] - bodyMembersStart_[slot]);
+  };
+  for (uint32_t first : members(a)) {
+    for (uint32_t second : members(b)) {
+      if (boxes_[first].Overlaps(boxes_[second]))
+        ConsiderPair(std::min(first, second), std::max(first, second));
+    }
   }
 }
 
-void PhysicsWorld::ConsiderPair(uint32_t a, uint32_t b) {
-  const StepCollider& first = step_[a];
-  const StepCollider& second = step_[b];
+void PhysicsWorld::ConsiderPair(uint32_t querier, uint32_t other) {
+  const StepCollider& first = step_[querier];
+  const StepCollider& second = step_[other];
   if (first.body == second.body) return;
   if (!matrix_.Collides(first.layer, second.layer)) return;
   if (first.trigger || second.trigger) {
-    if (!shapes::Overlap(shapes_[a], shapes_[b])) return;
+    if (!shapes::Overlap(shapes_[querier], shapes_[other])) return;
     const StepCollider& older = first.serial < second.serial ? first : second;
     const StepCollider& newer = first.serial < second.serial ? second : first;
     current_.push_back(TriggerPair{TriggerPair::KeyOf(older.serial, newer.serial),
@@ -400,11 +476,32 @@ void PhysicsWorld::ConsiderPair(uint32_t a, uint32_t b) {
   }
   // Solid against solid: only a dynamic body against something that does not move by physics.
   if (first.dynamic == second.dynamic) return;
-  uint32_t moving = first.dynamic ? a : b;
-  uint32_t fixed = first.dynamic ? b : a;
+  uint32_t moving = first.dynamic ? querier : other;
+  uint32_t fixed = first.dynamic ? other : querier;
   if (auto penetration = shapes::Penetrate(shapes_[moving], shapes_[fixed])) {
-    pushes_.push_back(Push{step_[moving].body, penetration->normal, penetration->depth});
+    pushes_.push_back(Push{step_[moving].body, penetration->normal, penetration->depth, querier, other});
   }
+}
+
+void PhysicsWorld::OrderPushes() {
+  if (pushes_.size() < 2) return;
+  pushOrder_.Prepare(std::span<const Aabb>(boxes_.data() + staticCount_, boxes_.size() - staticCount_),
+                     staticGrid_.inverseCellSize());
+  pushKeys_.clear();
+  pushRanks_.clear();
+  for (const Push& push : pushes_) {
+    bool otherHasBody = push.other >= staticCount_;
+    pushKeys_.push_back(pushOrder_.KeyOf(push.querier - staticCount_, otherHasBody,
+                                         otherHasBody ? push.other - staticCount_ : push.other,
+                                         boxes_[push.other]));
+    pushRanks_.push_back(static_cast<uint32_t>(pushRanks_.size()));
+  }
+  std::sort(pushRanks_.begin(), pushRanks_.end(),
+            [this](uint32_t a, uint32_t b) { return pushKeys_[a] < pushKeys_[b]; });
+  orderedPushes_.clear();
+  for (uint32_t rank : pushRanks_)
+    orderedPushes_.push_back(pushes_[rank]);
+  pushes_.swap(orderedPushes_);
 }
 
 void PhysicsWorld::ApplyPushes() {

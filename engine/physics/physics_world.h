@@ -20,11 +20,13 @@
 //   1. every collider reads its object's world transform as it is now (agents, tweens and re-parenting
 //      between steps are seen);
 //   2. dynamic bodies move: forces, gravity, drag, then contacts with the ground plane (bounce, friction);
-//   3. the colliders go into two grids over the ground plane, one for those without a body (rebuilt only
-//      when one of them moved, appeared or left) and one for those with a body (rebuilt every step);
-//      each collider with a body asks both for its neighbours, so no pair is tested blindly: trigger pairs
-//      are tested for overlap, and solid colliders of dynamic bodies are pushed out of solid static and
-//      kinematic ones;
+//   3. the colliders without a body stay in a grid over the ground plane, where only those that moved,
+//      appeared or left are updated; the bodies go into another, rebuilt every step, by the box around all
+//      their colliders. Each collider with a body asks the first grid for its neighbours, and each body
+//      asks the second for the bodies near it, so no pair is tested blindly (nor two colliders of one
+//      body): trigger pairs are
+//      tested for overlap, and solid colliders of dynamic bodies are pushed out of solid static and
+//      kinematic ones, in the order PushOrder defines;
 //   4. the contacts are compared with the last step's: exits are sent first, then enters, each in pair
 //      order (pairs ordered by the creation order of their colliders). For each pair the object of the
 //      older collider is called first, then the other, each with the other collider as argument.
@@ -65,16 +67,18 @@
 #include "engine/core/world_system.h"
 #include "engine/math/math.h"
 #include "engine/physics/body_integrator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/collision_matrix.h"
+#include "engine/physics/column_grid.h"
 #include "engine/physics/physics_query.h"
 #include "engine/physics/physics_settings.h"
+#include "engine/physics/push_order.h"
 #include "engine/physics/spatial_grid.h"
 #include "engine/physics/trigger_contact_set.h"
 #include "engine/physics/world_shape.h"
 
 namespace engine {
 
-class Collider;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -154,10 +158,20 @@ class PhysicsWorld final : public WorldSystem {
     int32_t body;
     uint32_t index;
   };
+  // A collider's shape as last worked out, with what it was worked out from.
+  struct CachedShape {
+    Collider::Pose pose;
+    uint32_t stamp = 0;  // the registration it belongs to; 0: none
+    uint32_t version = 0;
+    WorldShape shape;
+    Aabb box;
+  };
   struct Push {
     int32_t body;
     Vec3 normal;
     float depth;
+    uint32_t querier;  // the pair, by step index: the collider with a body that found it first
+    uint32_t other;
   };
 
   // Registration, by the components' OnEnable / OnDisable.
@@ -173,10 +187,14 @@ class PhysicsWorld final : public WorldSystem {
   void WakeAllBodies();
 
   void Prefetch(uint32_t slot) const;
+  const CachedShape& ShapeOf(const Collider& collider, uint32_t stamp);
   void GatherColliders();
   void MoveBodies(float dt);
+  void PlaceBodies();
   void FindPairs();
-  void ConsiderPair(uint32_t a, uint32_t b);
+  void ConsiderBodies(int32_t a, int32_t b);
+  void ConsiderPair(uint32_t querier, uint32_t other);
+  void OrderPushes();
   void ApplyPushes();
   void SendCalls(const std::vector<TriggerPair>& pairs, bool enter);
   bool Passes(const Collider& collider, uint32_t layerMask, bool includeTriggers) const;
@@ -184,13 +202,15 @@ class PhysicsWorld final : public WorldSystem {
   World& world_;
   PhysicsSettings settings_;
   CollisionMatrix matrix_;
-  SpatialGrid staticGrid_;  // colliders without a body
-  SpatialGrid bodyGrid_;    // colliders with one
+  ColumnGrid staticGrid_;  // colliders without a body, by collider slot
+  SpatialGrid bodyGrid_;   // bodies with colliders (placedBodies_), by the box around all of them
+  PushOrder pushOrder_;
   BodyIntegrator integrator_;
   TriggerContactSet contacts_;
 
   std::vector<ColliderSlot> colliders_;
   std::vector<uint32_t> freeColliderSlots_;
+  std::vector<CachedShape> shapeCache_;  // by collider slot
   std::vector<Rigidbody*> bodies_;
   std::vector<uint8_t> bodyIsDynamic_;  // beside bodies_, so the gathering loop need not visit the bodies
   std::vector<uint32_t> bodyStamps_;    // beside bodies_: changes with every registration in the slot
@@ -210,7 +230,18 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<StepCollider> bodySide_;
   std::vector<WorldShape> bodySideShapes_;
   std::vector<Aabb> bodySideBoxes_;
-  std::vector<uint32_t> queryOrder_;
+  std::vector<uint32_t> staticIndexOfSlot_;  // by collider slot: the step index of a collider without body
+  std::vector<Aabb> bodyBounds_;             // by body slot: the box around its colliders this step
+  std::vector<uint32_t> bodySeenInStep_;     // by body slot: the step that last found colliders on it
+  std::vector<int32_t> placedBodies_;        // the bodies with colliders in this step
+  std::vector<Aabb> placedBounds_;           // beside placedBodies_
+  std::vector<uint32_t> bodyQueryOrder_;
+  std::vector<uint32_t> bodyMembersStart_;  // by body slot: where its colliders begin in bodyMembers_
+  std::vector<uint32_t> bodyMembers_;       // step indices of the colliders with a body, by body
+  uint32_t stepCount_ = 0;
+  std::vector<PushOrder::Key> pushKeys_;
+  std::vector<uint32_t> pushRanks_;
+  std::vector<Push> orderedPushes_;
   std::vector<BodyCollider> bodyColliders_;
   std::vector<int32_t> dynamicBodies_;
   std::vector<WorldShape> bodyShapes_;

@@ -29,7 +29,7 @@ void SpatialGrid::Build(std::span<const Aabb> boxes) {
   for (size_t i = 0; i < count; ++i) {
     CellRange range = RangeOf(boxes[i]);
     int64_t cells = range.Count();
-    if (cells > kMaxCellsPerItem) {
+    if (cells > ColumnRange::kMaxPerItem) {
       oversize_.push_back(static_cast<uint32_t>(i));
       range.x1 = range.x0 - 1;  // no columns
     } else {
@@ -41,7 +41,7 @@ void SpatialGrid::Build(std::span<const Aabb> boxes) {
     ranges_[i] = range;
   }
 
-  dense_ = area.Count() > 0 && area.Count() <= kMaxDenseCells;
+  dense_ = area.Count() > 0 && area.Count() <= ColumnRange::kMaxDense;
   size_t buckets;
   if (dense_) {
     area_ = area;

@@ -1,8 +1,10 @@
-// The broadphase: a hashed grid of square columns over the ground plane (x and z; y is tested on the boxes).
-// Built from a list of boxes (item i is box i); a query with any box visits each overlapping item once.
+// A grid of square columns over the ground plane (x and z; y is tested on the boxes) built afresh from a list
+// of boxes (item i is box i), for things that all move every step (the physics' bodies); a query with any
+// box visits each overlapping item once. ColumnGrid keeps its items from step to step instead.
 //
-// Boxes that span more than kMaxCellsPerItem columns are kept in a short list instead, which every query
-// checks; a query box that large checks every item. Coordinates beyond +-kCellLimit columns are clamped.
+// Boxes that span more than ColumnRange::kMaxPerItem columns are kept in a short list instead, which every
+// query checks; a query box that large checks every item. Coordinates beyond +-ColumnRange::kLimit columns
+// are clamped.
 #pragma once
 
 #include <algorithm>
@@ -10,18 +12,13 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/column_range.h"
 #include "engine/physics/world_shape.h"
 
 namespace engine {
 
 class SpatialGrid {
  public:
-  static constexpr int64_t kMaxCellsPerItem = 64;
-  static constexpr int32_t kCellLimit = 1 << 20;
-  static constexpr float kDefaultCellSize = 4.0f;
-  /// Up to this many columns (1 km square at the default size) the grid is a plain array of columns.
-  static constexpr int64_t kMaxDenseCells = 1 << 16;
-
   float cellSize() const { return cellSize_; }
   /// [Limit: > 0] Other values are ignored. Takes effect at the next Build.
   void SetCellSize(float size);
@@ -42,10 +39,7 @@ class SpatialGrid {
   void ForEachOverlap(const Aabb& box, uint32_t firstItem, Visit&& visit) const;
 
  private:
-  struct CellRange {
-    int32_t x0, z0, x1, z1;
-    int64_t Count() const { return (int64_t{x1} - x0 + 1) * (int64_t{z1} - z0 + 1); }
-  };
+  using CellRange = ColumnRange;
   // The box and the item's first column are copied in, so that a query decides on an entry from the entry
   // alone, without jumping around memory.
   struct Entry {
@@ -57,13 +51,6 @@ class SpatialGrid {
   // Candidates gather in small batches, so the scan itself runs without branches that depend on the data.
   static constexpr int kBatch = 64;
 
-  int32_t CellOf(float coordinate) const {
-    // Clamped (NaN goes to the low end), then shifted positive so that truncation floors: the mapping is
-    // monotonic, which is all the pair rule below needs.
-    float cells = std::min(std::max(-static_cast<float>(kCellLimit), coordinate * inverseCellSize_),
-                           static_cast<float>(kCellLimit));
-    return static_cast<int32_t>(cells + static_cast<float>(kCellLimit)) - kCellLimit;
-  }
   // Columns map to buckets one to one over the rectangle the items cover (neighbouring columns are then
   // neighbours in memory), or, when that rectangle is too large, by Fibonacci hashing.
   template <bool kDense>
@@ -85,12 +72,10 @@ class SpatialGrid {
     return {std::max(range.x0, area_.x0), std::max(range.z0, area_.z0), std::min(range.x1, area_.x1),
             std::min(range.z1, area_.z1)};
   }
-  CellRange RangeOf(const Aabb& box) const {
-    return {CellOf(box.min.x), CellOf(box.min.z), CellOf(box.max.x), CellOf(box.max.z)};
-  }
+  CellRange RangeOf(const Aabb& box) const { return ColumnRange::Of(box, inverseCellSize_); }
 
-  float cellSize_ = kDefaultCellSize;
-  float inverseCellSize_ = 1.0f / kDefaultCellSize;
+  float cellSize_ = ColumnRange::kDefaultCellSize;
+  float inverseCellSize_ = 1.0f / ColumnRange::kDefaultCellSize;
   float builtCellSize_ = 0;
   std::vector<Aabb> boxes_;
   std::vector<CellRange> ranges_;
@@ -119,7 +104,7 @@ void SpatialGrid::ForEachOverlap(const Aabb& box, uint32_t firstItem, Visit&& vi
   };
 
   CellRange range = RangeOf(box);
-  if (range.Count() > kMaxCellsPerItem || range.Count() <= 0) {
+  if (range.Count() > ColumnRange::kMaxPerItem || range.Count() <= 0) {
     for (auto item = firstItem; item < boxes_.size(); ++item)
       offer(item, box.Overlaps(boxes_[item]));
     flush();

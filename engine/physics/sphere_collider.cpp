@@ -13,15 +13,15 @@ void SphereCollider::SetRadius(float radius) {
     radius = 0;
   }
   radius_ = radius;
+  ShapeChanged();
 }
 
-WorldShape SphereCollider::ComputeWorldShape() const {
-  const Transform& t = transform();
-  Vec3 scale = t.lossyScale();
+WorldShape SphereCollider::ShapeAt(const Pose& pose) const {
+  Vec3 scale = pose.scale;
   WorldShape shape;
   shape.type = ShapeType::Sphere;
-  shape.rotation = t.rotation();
-  shape.center = WorldPoint(t.position(), shape.rotation, scale, center_);
+  shape.rotation = pose.rotation;
+  shape.center = WorldPoint(pose.position, shape.rotation, scale, center_);
   scale = glm::abs(scale);
   shape.radius = radius_ * std::max({scale.x, scale.y, scale.z});
   return shape;

@@ -10,13 +10,16 @@ class SphereCollider final : public Collider {
  public:
   /// In the object's local space.
   Vec3 center() const { return center_; }
-  void SetCenter(Vec3 center) { center_ = center; }
+  void SetCenter(Vec3 center) {
+    center_ = center;
+    ShapeChanged();
+  }
   float radius() const { return radius_; }
   /// [Limit: >= 0] A negative or non-finite radius is logged and 0 is used.
   void SetRadius(float radius);
 
  protected:
-  WorldShape ComputeWorldShape() const override;
+  WorldShape ShapeAt(const Pose& pose) const override;
 
  private:
   Vec3 center_{0};

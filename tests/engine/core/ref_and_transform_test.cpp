@@ -45,6 +45,32 @@ TEST(Transform, WorldValuesComposeThroughParents) {
   ExpectNear(child.transform().lossyScale(), {2, 2, 2});
 }
 
+TEST(Transform, ChildrenFollowEveryWriteThatChangesAValueAndOnlyThose) {
+  TestWorld test;
+  GameObject& parent = test.world().CreateObject("Parent");
+  GameObject& child = test.world().CreateObject("Child", &parent.transform());
+  GameObject& grandchild = test.world().CreateObject("Grandchild", &child.transform());
+  child.transform().SetLocalPosition({0, 0, 1});
+  grandchild.transform().SetLocalPosition({0, 0, 1});
+  Quat quarter = glm::angleAxis(glm::radians(90.0f), math::kUp);
+  parent.transform().SetLocalRotation(quarter);
+  ExpectNear(grandchild.transform().position(), {2, 0, 0});
+  // The same turn written again, once at twice the length: stored unit length, nothing moves.
+  parent.transform().SetLocalRotation(quarter * 2.0f);
+  EXPECT_NEAR(glm::length(parent.transform().localRotation()), 1.0f, 1e-6f);
+  ExpectNear(grandchild.transform().position(), {2, 0, 0});
+  // Each kind of value, changed after being read, reaches the grandchild.
+  parent.transform().SetLocalRotation(math::Identity());
+  ExpectNear(grandchild.transform().position(), {0, 0, 2});
+  parent.transform().SetLocalPosition({0, 0, 1});
+  parent.transform().SetLocalPosition({0, 0, 1});
+  ExpectNear(grandchild.transform().position(), {0, 0, 3});
+  parent.transform().SetLocalScale({2, 2, 2});
+  ExpectNear(grandchild.transform().position(), {0, 0, 5});
+  child.transform().SetLocalPosition({1, 0, 0});
+  ExpectNear(grandchild.transform().position(), {2, 0, 3});
+}
+
 TEST(Transform, ReparentingKeepsWorldValuesOrLocalValuesAsAsked) {
   TestWorld test;
   GameObject& a = test.world().CreateObject("A");

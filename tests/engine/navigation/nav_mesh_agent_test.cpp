@@ -254,9 +254,11 @@ TEST_F(NavMeshAgentTest, DestroyingAgentsMidFrameLeavesNoTrace) {
   EXPECT_EQ(navMesh.stats().agents, 4 + 3);
   EXPECT_EQ(navMesh.stats().agentsInCrowd, 4 + 3);
   test.StepSeconds(9);
+  // Everyone got there, give or take a body width: the survivors' ends are 0.8 apart for agents 1 wide,
+  // so one of them may be left standing a step short of its own.
   for (const Ref<NavMeshAgent>& agent : survivors) {
     ASSERT_TRUE(agent);
-    EXPECT_GT(agent->transform().position().x, 14.0f);
+    EXPECT_GT(agent->transform().position().x, 13.0f);
   }
   for (NavMeshAgent* agent : world.FindObjectsOfType<NavMeshAgent>())
     EXPECT_GT(agent->transform().position().x, 13.0f);

@@ -142,6 +142,9 @@ void Crowd::FillGhostParams(const CrowdSettings& settings, const CrowdAgentShape
 struct Crowd::Region {
   dtCrowd* crowd = nullptr;
   std::vector<int> owners;  // Detour index -> slot (its own agent or its ghost), -1 when free
+  // Slot -> Detour index of that agent's ghost here, or -1. Each region's own list: regions mirror their
+  // ghosts side by side, and writes into one shared record per agent would fight over its cache line.
+  std::vector<int> ghostOf;
   ~Region() { dtFreeCrowd(crowd); }
 };
 
@@ -158,10 +161,10 @@ Crowd::Crowd(const NavMeshData& mesh, const CrowdSettings& settings, int capacit
     }
     Configure(*region->crowd, settings);
     region->owners.assign(static_cast<size_t>(capacity), -1);
+    region->ghostOf.assign(static_cast<size_t>(capacity), -1);
     regions_.push_back(std::move(region));
   }
   members_.resize(static_cast<size_t>(capacity));
-  stepped_.resize(static_cast<size_t>(capacity));
   for (int slot = capacity - 1; slot >= 0; --slot)
     freeSlots_.push_back(slot);
 }
@@ -204,7 +207,6 @@ int Crowd::Add(Vec3 position, const CrowdAgentShape& shape) {
   m.used = true;
   m.region = region;
   m.index = index;
-  m.ghosts.fill(-1);
   home.owners[static_cast<size_t>(index)] = slot;
   return slot;
 }
@@ -212,7 +214,7 @@ int Crowd::Add(Vec3 position, const CrowdAgentShape& shape) {
 void Crowd::Remove(int slot) {
   Member& m = member(slot);
   for (int region = 0; region < regions(); ++region)
-    DropGhost(m, region);
+    DropGhost(slot, region);
   crowdOf(m).removeAgent(m.index);
   regions_[static_cast<size_t>(m.region)]->owners[static_cast<size_t>(m.index)] = -1;
   m = Member{};
@@ -228,7 +230,7 @@ void Crowd::SetShape(int slot, const CrowdAgentShape& shape) {
   crowdOf(m).updateAgentParameters(m.index, &params);
   FillGhostParams(settings_, shape, params);
   for (int region = 0; region < regions(); ++region) {
-    int ghost = m.ghosts[static_cast<size_t>(region)];
+    int ghost = regions_[static_cast<size_t>(region)]->ghostOf[static_cast<size_t>(slot)];
     if (ghost >= 0) regions_[static_cast<size_t>(region)]->crowd->updateAgentParameters(ghost, &params);
   }
 }
@@ -279,7 +281,6 @@ void Crowd::Update(float dt, WorkerPool* pool) {
   auto step = [this, dt](int region) {
     double begin = ProcessorMilliseconds();
     regions_[static_cast<size_t>(region)]->crowd->update(dt, nullptr);
-    RecordStepped(region);
     regionMilliseconds_[static_cast<size_t>(region)] = ProcessorMilliseconds() - begin;
   };
   RunRegions(step, pool);
@@ -343,21 +344,6 @@ void Crowd::KeepRegions(float dt, WorkerPool* pool) {
   PassTopologyTurn();
 }
 
-void Crowd::RecordStepped(int region) {
-  const Region& here = *regions_[static_cast<size_t>(region)];
-  for (size_t index = 0; index < here.owners.size(); ++index) {
-    int slot = here.owners[index];
-    if (slot < 0) continue;
-    const Member& m = member(slot);
-    // Its ghosts are not it.
-    if (m.region != region || m.index != static_cast<int>(index)) continue;
-    const dtCrowdAgent& agent = *here.crowd->getAgent(static_cast<int>(index));
-    stepped_[static_cast<size_t>(slot)] = {{agent.npos[0], agent.npos[2], agent.params.radius},
-                                           {agent.vel[0], agent.vel[2]},
-                                           agent.state == DT_CROWDAGENT_STATE_WALKING};
-  }
-}
-
 void Crowd::SeparateOverlaps() {
   discs_.clear();
   velocities_.clear();
@@ -365,10 +351,10 @@ void Crowd::SeparateOverlaps() {
   discSlots_.clear();
   for (int slot = 0; slot < capacity_; ++slot) {
     if (!member(slot).used) continue;
-    const Stepped& agent = stepped_[static_cast<size_t>(slot)];
-    if (!agent.walking) continue;
-    discs_.push_back(agent.disc);
-    velocities_.push_back(agent.velocity);
+    const dtCrowdAgent& agent = agentOf(slot);
+    if (agent.state != DT_CROWDAGENT_STATE_WALKING) continue;
+    discs_.push_back({agent.npos[0], agent.npos[2], agent.params.radius});
+    velocities_.push_back({agent.vel[0], agent.vel[2]});
     pinned_.push_back(false);
     discSlots_.push_back(slot);
   }
@@ -468,7 +454,7 @@ void Crowd::HandOver(int slot, int region) {
   Member& m = member(slot);
   if (region == m.region) return;
   // Its ghost there becomes the agent itself.
-  DropGhost(m, region);
+  DropGhost(slot, region);
   const dtCrowdAgent& from = agentOf(slot);
   Region& to = *regions_[static_cast<size_t>(region)];
   dtCrowdAgentParams params;
@@ -488,7 +474,8 @@ void Crowd::HandOver(int slot, int region) {
 
 Crowd::Standing Crowd::StandingOf(int slot) const {
   const dtCrowdAgent& agent = agentOf(slot);
-  return {slot, {agent.npos[0], agent.npos[2]}, agent.state == DT_CROWDAGENT_STATE_WALKING};
+  return {
+      slot, member(slot).region, {agent.npos[0], agent.npos[2]}, agent.state == DT_CROWDAGENT_STATE_WALKING};
 }
 
 void Crowd::UpdateGhosts(int region) {
@@ -496,19 +483,18 @@ void Crowd::UpdateGhosts(int region) {
   Region& here = *regions_[static_cast<size_t>(region)];
   int& mirrored = regionGhosts_[static_cast<size_t>(region)];
   for (const Standing& standing : standing_) {
-    Member& m = member(standing.slot);
-    if (m.region == region) continue;
+    if (standing.region == region) continue;
     bool near = inUse && standing.walking &&
                 layout_.bounds(region).DistanceTo(standing.at) <= settings_.regionBorderMargin;
     if (!near) {
-      DropGhost(m, region);
+      DropGhost(standing.slot, region);
       continue;
     }
     const dtCrowdAgent& self = agentOf(standing.slot);
-    int& index = m.ghosts[static_cast<size_t>(region)];
+    int& index = here.ghostOf[static_cast<size_t>(standing.slot)];
     if (index < 0) {
       dtCrowdAgentParams params;
-      FillGhostParams(settings_, m.shape, params);
+      FillGhostParams(settings_, member(standing.slot).shape, params);
       index = here.crowd->addAgent(self.npos, &params);
       if (index < 0) continue;
       here.owners[static_cast<size_t>(index)] = standing.slot;
@@ -520,10 +506,10 @@ void Crowd::UpdateGhosts(int region) {
   }
 }
 
-void Crowd::DropGhost(Member& m, int region) {
-  int& index = m.ghosts[static_cast<size_t>(region)];
-  if (index < 0) return;
+void Crowd::DropGhost(int slot, int region) {
   Region& other = *regions_[static_cast<size_t>(region)];
+  int& index = other.ghostOf[static_cast<size_t>(slot)];
+  if (index < 0) return;
   other.crowd->removeAgent(index);
   other.owners[static_cast<size_t>(index)] = -1;
   index = -1;

@@ -21,7 +21,6 @@
 // over all regions, as in a single crowd: the regions take turns.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -141,18 +140,18 @@ class Crowd {
  private:
   static constexpr int kMaxRegions = 16;
   struct Region;
-  /// One agent: where its Detour agent lives, and its ghosts.
+  /// One agent: where its Detour agent lives (its ghosts are listed by the regions holding them).
   struct Member {
     bool used = false;
     int region = -1;
-    int index = -1;                       // Detour agent index in the region's crowd
-    std::array<int, kMaxRegions> ghosts;  // per region: Detour index of its ghost there, or -1
+    int index = -1;  // Detour agent index in the region's crowd
     CrowdAgentShape shape;
   };
   /// Where an agent in use stands as the regions are kept: read from its Detour agent once per update
   /// rather than once per region.
   struct Standing {
     int slot;
+    int region;
     Vec2 at;
     bool walking;
   };
@@ -177,7 +176,7 @@ class Crowd {
   /// Adds, moves and drops the ghosts of the other regions' agents in `region`'s crowd.
   void UpdateGhosts(int region);
   Standing StandingOf(int slot) const;
-  void DropGhost(Member& member, int region);
+  void DropGhost(int slot, int region);
   void PassTopologyTurn();
   void SeparateOverlaps();
   /// Moves apart the discs_ of `pairs` that stand too deep inside each other; whether any moved.
@@ -198,15 +197,6 @@ class Crowd {
   std::vector<int> discSlots_;
   AgentOverlaps overlaps_;
   std::vector<Vec2> recutPoints_;
-  /// Per slot, each agent as its region's update left it: written by the region's task, so that the
-  /// separation that follows reads one array instead of every Detour agent.
-  struct Stepped {
-    AgentDisc disc;
-    Vec2 velocity;
-    bool walking;
-  };
-  std::vector<Stepped> stepped_;
-  void RecordStepped(int region);
   std::vector<Standing> standing_;  // agents in use, in slot order, as of the last hand-overs
   std::vector<int> regionGhosts_;   // per region, its ghosts after the last update
   int used_ = 0;                    // members in use

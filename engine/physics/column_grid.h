@@ -110,7 +110,7 @@ void ColumnGrid::ForEachOverlap(const Aabb& box, Visit&& visit) const {
       for (const Entry& entry : column->entries) {
         // Two boxes share several columns: the pair counts only in the column where both begin to
         // overlap (the larger first column on each axis), which both of them cover.
-        if ((std::max(range.x0, entry.x0) == x) & (std::max(range.z0, entry.z0) == z) &&
+        if ((std::max(range.x0, entry.x0) == x) && (std::max(range.z0, entry.z0) == z) &&
             box.Overlaps(items_[entry.item].box))
           visit(entry.item);
       }

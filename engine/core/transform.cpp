@@ -1,7 +1,6 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -13,21 +12,16 @@ Vec3 SafeDivide(Vec3 v, Vec3 by) {
   return {by.x != 0 ? v.x / by.x : 0, by.y != 0 ? v.y / by.y : 0, by.z != 0 ? v.z / by.z : 0};
 }
 
-// Writing the bits a transform already holds moves nothing: its world values, and those below it, stay
-// current. A third of the rotations the game writes in a frame are the ones already held.
-template <class Value>
-bool SameBits(const Value& a, const Value& b) {
-  return std::memcmp(&a, &b, sizeof(Value)) == 0;
-}
-
 }  // namespace
 
 LifeToken* Transform::lifeToken() const {
   return owner_.lifeToken();
 }
 
+// Writing the bits a transform already holds moves nothing: its world values, and those below it, stay
+// current. A third of the rotations the game writes in a frame are the ones already held.
 void Transform::SetLocalPosition(Vec3 position) {
-  if (SameBits(position, localPosition_)) return;
+  if (math::SameBits(position, localPosition_)) return;
   localPosition_ = position;
   MarkDirty();
 }
@@ -35,13 +29,13 @@ void Transform::SetLocalPosition(Vec3 position) {
 void Transform::SetLocalRotation(Quat rotation) {
   // Most rotations come in at unit length, for which normalising gives back the very same bits.
   Quat unit = glm::dot(rotation, rotation) == 1.0f ? rotation : glm::normalize(rotation);
-  if (SameBits(unit, localRotation_)) return;
+  if (math::SameBits(unit, localRotation_)) return;
   localRotation_ = unit;
   MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
-  if (SameBits(scale, localScale_)) return;
+  if (math::SameBits(scale, localScale_)) return;
   localScale_ = scale;
   MarkDirty();
 }

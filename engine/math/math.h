@@ -2,6 +2,7 @@
 // y is up, +z is forward, +x is right; angles in degrees; Euler angles apply z, then x, then y.
 #pragma once
 
+#include <cstring>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -55,6 +56,13 @@ Quat Slerp(Quat from, Quat to, float t);
 
 /// Angle between two rotations in degrees.
 float Angle(Quat a, Quat b);
+
+/// Whether two values hold the very same bits: a zero of the other sign, or another NaN, is another
+/// value. For skipping a write that would store what is already there.
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+  return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
 
 inline float Clamp01(float t) {
   return t < 0.0f ? 0.0f : (1.0f < t ? 1.0f : t);  // as std::clamp: NaN stays NaN

@@ -1,7 +1,6 @@
 #include "engine/physics/column_grid.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 
@@ -27,7 +26,7 @@ void ColumnGrid::SetCellSize(float size) {
 void ColumnGrid::Place(uint32_t item, const Aabb& box) {
   if (item >= items_.size()) items_.resize(item + 1);
   Item& entry = items_[item];
-  if (entry.state != State::Out && std::memcmp(&entry.box, &box, sizeof(Aabb)) == 0) return;
+  if (entry.state != State::Out && math::SameBits(entry.box, box)) return;
   ColumnRange range = ColumnRange::Of(box, inverseCellSize_);
   bool oversize = range.Count() > ColumnRange::kMaxPerItem || range.Count() <= 0;
   if (entry.state == State::Out) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <span>
 #include <string>
 
@@ -295,7 +294,7 @@ const PhysicsWorld::CachedShape& PhysicsWorld::ShapeOf(const Collider& collider,
   CachedShape& cached = shapeCache_[collider.slot_];
   Collider::Pose pose = collider.CurrentPose();
   if (cached.stamp != stamp || cached.version != collider.shapeVersion_ ||
-      std::memcmp(&cached.pose, &pose, sizeof(pose)) != 0) {
+      !math::SameBits(cached.pose, pose)) {
     cached.pose = pose;
     cached.stamp = stamp;
     cached.version = collider.shapeVersion_;

@@ -1,7 +1,7 @@
-// RotationWriter: sets a transform's local rotation for the looks that pose parts every frame (limbs,
-// wheels), leaving the transform alone when the rotation asked for is the one set last and the transform
-// still holds it, so a part that does not move costs no write. The result is the same as setting it every
-// time: a rewrite would store the same value.
+// RotationWriter: sets a limb's local rotation from a key that decides it (its pitch), and when the key
+// is the one written last and the limb still holds what was stored, does not even make the rotation. A
+// transform already skips a write of the value it holds; this spares building that value. The result is
+// the same as writing it every time.
 #pragma once
 
 #include "engine/core/transform.h"
@@ -11,26 +11,21 @@ namespace game {
 
 class RotationWriter {
  public:
-  /// Sets `rotation` (normalised, as Transform::SetLocalRotation stores it) unless nothing would change.
-  void Write(engine::Transform& transform, engine::Quat rotation);
-  /// As Write(make()), where `make` gives the same rotation for the same `key` (a limb's pitch): an
-  /// unchanged key does not even make the rotation.
+  /// Sets make() as the local rotation, where `make` gives the same rotation for the same `key`.
   template <class Make>
   void WriteFor(engine::Transform& transform, float key, Make&& make) {
     if (keyed_ && SameKey(key) && Holds(transform)) return;
-    Write(transform, make());
-    key_ = key;
-    keyed_ = true;
+    transform.SetLocalRotation(make());
+    Stored(transform, key);
   }
 
  private:
   bool SameKey(float key) const;
   bool Holds(const engine::Transform& transform) const;
+  void Stored(const engine::Transform& transform, float key);
 
-  engine::Quat asked_{1, 0, 0, 0};
   engine::Quat stored_{1, 0, 0, 0};
   float key_ = 0;
-  bool written_ = false;
   bool keyed_ = false;
 };
 

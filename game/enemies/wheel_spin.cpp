@@ -18,9 +18,9 @@ void WheelSpin::LateUpdate() {
   angle_ = std::fmod(angle_ + glm::degrees(driven / std::max(radius, 0.01f)), 360.0f);
   if (angle_ < 0) angle_ += 360;
   const engine::Quat roll = glm::angleAxis(glm::radians(angle_), engine::Vec3(1, 0, 0));
-  if (writers_.size() != wheels.size()) writers_.assign(wheels.size(), RotationWriter{});
-  for (size_t i = 0; i < wheels.size(); ++i) {
-    if (engine::Transform* wheel = wheels[i].get()) writers_[i].Write(*wheel, roll * restRotation);
+  // A car standing still writes the rotation its wheels hold: the transforms leave that alone.
+  for (const engine::Ref<engine::Transform>& wheel : wheels) {
+    if (wheel) wheel->SetLocalRotation(roll * restRotation);
   }
 }
 

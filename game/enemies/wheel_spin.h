@@ -9,7 +9,6 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "game/enemies/frame_travel.h"
-#include "game/enemies/rotation_writer.h"
 
 namespace game {
 
@@ -32,8 +31,6 @@ class WheelSpin : public engine::Component {
  private:
   FrameTravel travel_;
   float angle_ = 0;
-  // One per wheel: a car standing still does not rewrite its wheels.
-  std::vector<RotationWriter> writers_;
 };
 
 }  // namespace game

@@ -39,6 +39,8 @@ float Distance2D(const float* a, const float* b) {
   return dtVdist2D(a, b);
 }
 
+// Regions at most (each a Detour crowd of its own).
+constexpr int kMaxRegions = 16;
 // Between re-cuts an agent is handed over once this far past its region's border.
 constexpr float kHandOverSlack = 0.5f;
 // Pairs this much short of touching are watched as well when agents are pushed apart.
@@ -229,9 +231,9 @@ void Crowd::SetShape(int slot, const CrowdAgentShape& shape) {
   FillParams(m, m.region, params);
   crowdOf(m).updateAgentParameters(m.index, &params);
   FillGhostParams(settings_, shape, params);
-  for (int region = 0; region < regions(); ++region) {
-    int ghost = regions_[static_cast<size_t>(region)]->ghostOf[static_cast<size_t>(slot)];
-    if (ghost >= 0) regions_[static_cast<size_t>(region)]->crowd->updateAgentParameters(ghost, &params);
+  for (const std::unique_ptr<Region>& region : regions_) {
+    int ghost = region->ghostOf[static_cast<size_t>(slot)];
+    if (ghost >= 0) region->crowd->updateAgentParameters(ghost, &params);
   }
 }
 

@@ -138,7 +138,6 @@ class Crowd {
   bool PathEndInSight(int slot) const;
 
  private:
-  static constexpr int kMaxRegions = 16;
   struct Region;
   /// One agent: where its Detour agent lives (its ghosts are listed by the regions holding them).
   struct Member {

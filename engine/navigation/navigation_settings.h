@@ -42,9 +42,9 @@ struct CrowdSettings {
   /// Re-search a few polygons ahead every half second per agent (one agent per frame).
   bool optimizeTopology = true;
   /// Neighbours and walls within radius times this are considered for steering. Each step up widens the
-  /// neighbour search by a ring of grid cells and adds walls to every velocity sample: at 3 a jam of 1,000
-  /// agents costs a seventh less than at 5, and the push-apart after each update keeps them out of each
-  /// other. [Limit: > 0]
+  /// neighbour search by a ring of grid cells and adds walls to every velocity sample: at 3, Detour's
+  /// update of a jam of 1,000 agents costs a sixth less than at 5; they stand closer, and the push-apart
+  /// after each update keeps them out of each other. [Limit: > 0]
   float neighbourRangeFactor = 3.0f;
 
   /// A new destination closer than this to the last one issued is ignored. [Limit: >= 0]

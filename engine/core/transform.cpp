@@ -68,12 +68,12 @@ void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) {
 }
 
 Vec3 Transform::TransformPoint(Vec3 localPoint) const {
-  UpdateWorld();
+  Refresh();
   return worldPosition_ + worldRotation_ * (worldScale_ * localPoint);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
-  UpdateWorld();
+  Refresh();
   return SafeDivide(glm::inverse(worldRotation_) * (worldPoint - worldPosition_), worldScale_);
 }
 
@@ -160,17 +160,14 @@ void Transform::SetAsLastSibling() {
   if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
 }
 
-void Transform::MarkDirty() {
-  if (dirty_) return;
-  dirty_ = true;
-  for (Transform* child : children_)
-    child->MarkDirty();
-}
-
-void Transform::UpdateWorld() const {
+void Transform::RefreshChain() const {
+  if (parent_) {
+    parent_->Refresh();
+    if (parentStampSeen_ != parent_->worldStamp_) dirty_ = true;
+  }
   if (!dirty_) return;
   if (parent_) {
-    parent_->UpdateWorld();
+    parentStampSeen_ = parent_->worldStamp_;
     worldPosition_ =
         parent_->worldPosition_ + parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
     worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
@@ -180,6 +177,7 @@ void Transform::UpdateWorld() const {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
+  ++worldStamp_;
   dirty_ = false;
 }
 

@@ -3,6 +3,7 @@
 // the object is destroyed). Setting world values converts them through the parent chain.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -34,16 +35,16 @@ class Transform {
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(math::FromEuler(degrees)); }
 
   Vec3 position() const {
-    if (dirty_) UpdateWorld();
+    Refresh();
     return worldPosition_;
   }
   Quat rotation() const {
-    if (dirty_) UpdateWorld();
+    Refresh();
     return worldRotation_;
   }
   /// World scale as the product of the local scales up the chain (rotation-induced skew is ignored).
   Vec3 lossyScale() const {
-    if (dirty_) UpdateWorld();
+    Refresh();
     return worldScale_;
   }
   Vec3 eulerAngles() const { return math::ToEuler(rotation()); }
@@ -90,8 +91,12 @@ class Transform {
   friend class GameObject;
   friend class World;
 
-  void MarkDirty();
-  void UpdateWorld() const;
+  void MarkDirty() { dirty_ = true; }
+  /// Brings the world values up to date. A root with unchanged local values has nothing to do.
+  void Refresh() const {
+    if (parent_ || dirty_) RefreshChain();
+  }
+  void RefreshChain() const;
   void DetachFromParent();
 
   GameObject& owner_;
@@ -102,10 +107,15 @@ class Transform {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
 
-  // World values, recomputed when dirty. A dirty transform's descendants are always dirty too.
+  // World values, recomputed when read after a change of the local values (dirty_) or of the parent's
+  // world values. Each recomputation takes a new stamp; a child compares the parent's stamp with the one
+  // it last built on. A write therefore touches only the written transform, not everything below it: a
+  // moving enemy's dozens of parts are visited when something reads them, not once more for every write.
   mutable Vec3 worldPosition_{0};
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1};
+  mutable uint64_t worldStamp_ = 0;
+  mutable uint64_t parentStampSeen_ = 0;
   mutable bool dirty_ = true;
 };
 

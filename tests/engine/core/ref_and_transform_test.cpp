@@ -71,6 +71,34 @@ TEST(Transform, ChildrenFollowEveryWriteThatChangesAValueAndOnlyThose) {
   ExpectNear(grandchild.transform().position(), {2, 0, 3});
 }
 
+// World values are brought up to date when read, so a chain read part-way, or moved under a parent that has
+// changed as often as the last one, must still end up current.
+TEST(Transform, ReadsFollowAncestorsWhateverWasReadInBetween) {
+  TestWorld test;
+  GameObject& root = test.world().CreateObject("Root");
+  GameObject& middle = test.world().CreateObject("Middle", &root.transform());
+  GameObject& leaf = test.world().CreateObject("Leaf", &middle.transform());
+  leaf.transform().SetLocalPosition({0, 0, 1});
+  ExpectNear(leaf.transform().position(), {0, 0, 1});
+  // The middle one is read after the root moved, the leaf only later.
+  root.transform().SetPosition({5, 0, 0});
+  ExpectNear(middle.transform().position(), {5, 0, 0});
+  ExpectNear(leaf.transform().position(), {5, 0, 1});
+
+  // Two parents read equally often; the leaf moves from one to the other keeping its local values.
+  GameObject& a = test.world().CreateObject("A");
+  GameObject& b = test.world().CreateObject("B");
+  a.transform().SetPosition({1, 0, 0});
+  b.transform().SetPosition({2, 0, 0});
+  GameObject& child = test.world().CreateObject("Child", &a.transform());
+  child.transform().SetLocalPosition({0, 1, 0});
+  ExpectNear(child.transform().position(), {1, 1, 0});
+  ExpectNear(b.transform().position(), {2, 0, 0});
+  child.transform().SetParent(&b.transform(), false);
+  ExpectNear(child.transform().position(), {2, 1, 0});
+  ExpectNear(leaf.transform().position(), {5, 0, 1});
+}
+
 TEST(Transform, ReparentingKeepsWorldValuesOrLocalValuesAsAsked) {
   TestWorld test;
   GameObject& a = test.world().CreateObject("A");

@@ -207,13 +207,15 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
   auto entry = bodyByObject_.find(&body.gameObject());
   if (entry == bodyByObject_.end() || entry->second != slot) return;
   bodyByObject_.erase(entry);
-  // Another body on the same object takes over.
-  for (size_t other = 0; other < bodies_.size(); ++other) {
-    if (bodies_[other] && &bodies_[other]->gameObject() == &body.gameObject()) {
-      bodyByObject_.emplace(&body.gameObject(), static_cast<int32_t>(other));
-      break;
-    }
+  // Another body on the same object takes over, the one in the lowest slot. Asked of the object's own
+  // components: a walk over every body would cost each removal the whole world's bodies.
+  int32_t heir = -1;
+  for (const Rigidbody* other : body.gameObject().GetComponents<Rigidbody>()) {
+    if (other->physics_ != this) continue;
+    auto otherSlot = static_cast<int32_t>(other->slot_);
+    if (heir < 0 || otherSlot < heir) heir = otherSlot;
   }
+  if (heir >= 0) bodyByObject_.emplace(&body.gameObject(), heir);
 }
 
 int32_t PhysicsWorld::BodySlotOf(const Collider& collider) {

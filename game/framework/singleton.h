@@ -37,6 +37,18 @@ class Singleton : public engine::Component {
     return *stored;
   }
 
+  /// The T of the current world, or null when there is no world or it holds none. A stored one is
+  /// returned without a search, so this is cheap to call every frame once the component exists.
+  static T* TryInstance() {
+    engine::World* world = engine::World::TryCurrent();
+    if (!world) return nullptr;
+    T* stored = _instance.get();
+    if (stored && &stored->world() == world) return stored;
+    T* found = world->FindObjectOfType<T>();
+    if (found) _instance = found;
+    return found;
+  }
+
   /// Looks the component up again and stores the first one found.
   static T& FindInstance() {
     std::vector<T*> found = engine::World::Current().FindObjectsOfType<T>();

@@ -9,9 +9,7 @@
 namespace game::Quorvel::Tessel {
 
 QVManager* QVManager::Find() {
-  engine::World* world = engine::World::TryCurrent();
-  if (!world || !world->FindObjectOfType<QVManager>()) return nullptr;
-  return &Instance();
+  return TryInstance();
 }
 
 const QVConfig& QVManager::Config() const {

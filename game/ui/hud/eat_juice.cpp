@@ -24,8 +24,11 @@ void EatJuice::Start() {
 }
 
 void EatJuice::PopAtMouth() {
-  const engine::Camera* camera = engine::Camera::Main(world());
-  if (ended_ || !camera || !mouth || popups.empty()) return;
+  if (ended_ || !mouth || popups.empty()) return;
+  // Looked up once, not at every eat: finding the main camera scans every object of the scene.
+  if (!camera_ || !camera_->isActiveAndEnabled()) camera_ = engine::Camera::Main(world());
+  const engine::Camera* camera = camera_.get();
+  if (!camera) return;
   const engine::Input& input = world().input();
   const engine::Vec2 screen(input.screenWidth(), input.screenHeight());
   std::optional<engine::Vec2> at = camera->WorldToScreenPoint(mouth->position(), screen);

@@ -12,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -40,6 +41,7 @@ class EatJuice : public engine::Component {
  private:
   void EndTry();
 
+  engine::Ref<engine::Camera> camera_;
   size_t next_ = 0;
   bool ended_ = false;
 };

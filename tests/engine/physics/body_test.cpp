@@ -257,5 +257,22 @@ TEST(PhysicsDeterminism, TheSameSceneGivesTheSameCallsAndPoses) {
   }
 }
 
+TEST_F(BodyTest, ACollidersBodyGoneAnotherOnTheSameObjectTakesOver) {
+  GameObject& crate = test.world().CreateObject("Crate");
+  Rigidbody& first = crate.AddComponent<Rigidbody>();
+  Rigidbody& second = crate.AddComponent<Rigidbody>();
+  Collider& box = crate.AddComponent<BoxCollider>();
+  GameObject& other = test.world().CreateObject("Other");
+  other.AddComponent<Rigidbody>();
+  test.Step();
+  EXPECT_EQ(box.attachedRigidbody(), &first);
+  first.SetEnabled(false);
+  test.Step();
+  EXPECT_EQ(box.attachedRigidbody(), &second) << "not the other object's body";
+  second.SetEnabled(false);
+  test.Step();
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::testing

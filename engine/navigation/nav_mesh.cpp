@@ -187,6 +187,8 @@ void NavMesh::AfterUpdate() {
     if (agent->inCrowd()) agent->SyncToCrowd(*crowd_, crowdSettings_, now, stats_);
   }
 
+  // A crowd that could not grow to take a new agent is gone: nothing moves until the next build.
+  if (!crowd_) return;
   crowd_->Update(dt, Pool());
 
   int inCrowd = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -12,7 +13,15 @@ Vec3 SafeDivide(Vec3 v, Vec3 by) {
   return {by.x != 0 ? v.x / by.x : 0, by.y != 0 ? v.y / by.y : 0, by.z != 0 ? v.z / by.z : 0};
 }
 
+// Lineages are never reused, so a value cached for one chain cannot match another.
+uint64_t NewLineage() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
+
+Transform::Transform(GameObject& owner) : owner_(owner), lineage_(NewLineage()) {}
 
 LifeToken* Transform::lifeToken() const {
   return owner_.lifeToken();
@@ -94,6 +103,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  RenewLineage();
 
   if (worldPositionStays) {
     Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
@@ -158,6 +168,12 @@ void Transform::SetAsLastSibling() {
   auto& siblings = parent_->children_;
   auto it = std::find(siblings.begin(), siblings.end(), this);
   if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
+void Transform::RenewLineage() {
+  lineage_ = NewLineage();
+  for (Transform* child : children_)
+    child->RenewLineage();
 }
 
 void Transform::RefreshChain() const {

@@ -18,7 +18,7 @@ enum class Space { Self, World };
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
+  explicit Transform(GameObject& owner);
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -74,6 +74,9 @@ class Transform {
   /// active state follows the new parent at once.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform& root();
+  /// Changes whenever this transform or one of its ancestors gets a new parent, and only then: a
+  /// cache of something found up the chain (the body a collider belongs to) stays good while it holds.
+  uint64_t lineage() const { return lineage_; }
   bool IsChildOf(const Transform& ancestor) const;
 
   int childCount() const { return static_cast<int>(children_.size()); }
@@ -98,11 +101,14 @@ class Transform {
   }
   void RefreshChain() const;
   void DetachFromParent();
+  /// Gives this transform and everything below it a new lineage.
+  void RenewLineage();
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 
+  uint64_t lineage_;
   Vec3 localPosition_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};

@@ -71,7 +71,7 @@ class Collider : public Component {
   uint32_t serial_;
   // The physics world's record of which body this collider belongs to, with the hierarchy and the body
   // registration that answer was found for. A body added over the collider clears bodyKnown_.
-  mutable uint64_t chainSignature_ = 0;
+  mutable uint64_t chainLineage_ = 0;
   mutable uint32_t bodyStamp_ = 0;
   mutable int32_t bodySlot_ = -1;
   mutable bool bodyKnown_ = false;

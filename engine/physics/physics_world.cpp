@@ -20,18 +20,6 @@ constexpr float kWakePush = 1e-3f;
 // How many colliders ahead the gathering loop asks the memory for.
 constexpr uint32_t kPrefetchAhead = 8;
 
-// Identifies the chain of transforms from `transform` up to its root: a re-parenting anywhere on the way
-// changes it, so a collider's body is looked up again only then.
-uint64_t ChainSignature(const Transform& transform) {
-  uint64_t signature = 0x9E3779B97F4A7C15ull;
-  for (const Transform* t = &transform; t; t = t->parent()) {
-    signature ^= static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t));
-    signature *= 0x100000001B3ull;
-    signature ^= signature >> 29;
-  }
-  return signature;
-}
-
 int Depth(const Transform& transform) {
   int depth = 0;
   for (const Transform* t = transform.parent(); t; t = t->parent())
@@ -219,8 +207,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 }
 
 int32_t PhysicsWorld::BodySlotOf(const Collider& collider) {
-  uint64_t signature = ChainSignature(collider.transform());
-  if (collider.bodyKnown_ && collider.chainSignature_ == signature &&
+  // The chain up to the root is the same as at the last look: the body found then still holds.
+  uint64_t lineage = collider.transform().lineage();
+  if (collider.bodyKnown_ && collider.chainLineage_ == lineage &&
       (collider.bodySlot_ < 0 ||
        bodyStamps_[static_cast<size_t>(collider.bodySlot_)] == collider.bodyStamp_)) {
     return collider.bodySlot_;
@@ -232,7 +221,7 @@ int32_t PhysicsWorld::BodySlotOf(const Collider& collider) {
       if (entry != bodyByObject_.end()) found = entry->second;
     }
   }
-  collider.chainSignature_ = signature;
+  collider.chainLineage_ = lineage;
   collider.bodyKnown_ = true;
   collider.bodySlot_ = found;
   collider.bodyStamp_ = found >= 0 ? bodyStamps_[static_cast<size_t>(found)] : 0;

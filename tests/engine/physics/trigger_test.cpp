@@ -292,6 +292,16 @@ TEST_F(TriggerTest, ReparentingUnderABodyMakesAColliderCount) {
   part.transform().SetParent(nullptr, true);
   test.Step();
   EXPECT_THAT(calls.entries(), ElementsAre("Zone.Exit(Part)", "Part.Exit(Zone)"));
+  calls.Clear();
+
+  // An ancestor put under the body counts as much as the collider's own object.
+  GameObject& holder = Object("Holder", {0, 0, 0}, Body::None);
+  part.transform().SetParent(&holder.transform(), true);
+  test.Step();
+  EXPECT_THAT(calls.entries(), IsEmpty());
+  holder.transform().SetParent(&carrier.transform(), true);
+  test.Step();
+  EXPECT_THAT(calls.entries(), ElementsAre("Zone.Enter(Part)", "Part.Enter(Zone)"));
 }
 
 // A collider belongs to the nearest body on its object or its ancestors, whatever came and went before.

@@ -24,9 +24,8 @@
 //      appeared or left are updated; the bodies go into another, rebuilt every step, by the box around all
 //      their colliders. Each collider with a body asks the first grid for its neighbours, and each body
 //      asks the second for the bodies near it, so no pair is tested blindly (nor two colliders of one
-//      body): trigger pairs are
-//      tested for overlap, and solid colliders of dynamic bodies are pushed out of solid static and
-//      kinematic ones, in the order PushOrder defines;
+//      body): trigger pairs are tested for overlap, and solid colliders of dynamic bodies are pushed out
+//      of solid static and kinematic ones, in the order PushOrder defines;
 //   4. the contacts are compared with the last step's: exits are sent first, then enters, each in pair
 //      order (pairs ordered by the creation order of their colliders). For each pair the object of the
 //      older collider is called first, then the other, each with the other collider as argument.

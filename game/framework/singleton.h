@@ -31,10 +31,8 @@ class Singleton : public engine::Component {
  public:
   /// The T of the current scene; throws when the scene holds none.
   static T& Instance() {
-    T* stored = _instance.get();
-    // A component of another world (tests run world after world) counts as missing too.
-    if (!stored || &stored->world() != &engine::World::Current()) return FindInstance();
-    return *stored;
+    if (T* stored = StoredIn(engine::World::Current())) return *stored;
+    return FindInstance();
   }
 
   /// The T of the current world, or null when there is no world or it holds none. A stored one is
@@ -42,26 +40,36 @@ class Singleton : public engine::Component {
   static T* TryInstance() {
     engine::World* world = engine::World::TryCurrent();
     if (!world) return nullptr;
-    T* stored = _instance.get();
-    if (stored && &stored->world() == world) return stored;
-    T* found = world->FindObjectOfType<T>();
-    if (found) _instance = found;
-    return found;
+    if (T* stored = StoredIn(*world)) return stored;
+    return Lookup(*world);
   }
 
   /// Looks the component up again and stores the first one found.
   static T& FindInstance() {
-    std::vector<T*> found = engine::World::Current().FindObjectsOfType<T>();
-    if (found.empty()) detail::ThrowMissingSingleton(engine::TypeName<T>());
-    if (found.size() > 1) detail::ReportSeveralSingletons();
-    _instance = found.front();
-    return *found.front();
+    T* found = Lookup(engine::World::Current());
+    if (!found) detail::ThrowMissingSingleton(engine::TypeName<T>());
+    return *found;
   }
 
  protected:
   Singleton() = default;
 
  private:
+  /// The stored T when it belongs to `world`: a component of another world (tests run world after world)
+  /// counts as missing.
+  static T* StoredIn(const engine::World& world) {
+    T* stored = _instance.get();
+    return stored && &stored->world() == &world ? stored : nullptr;
+  }
+  /// Stores and returns the first T of `world` (reporting when there are several), or null when none.
+  static T* Lookup(engine::World& world) {
+    std::vector<T*> found = world.FindObjectsOfType<T>();
+    if (found.empty()) return nullptr;
+    if (found.size() > 1) detail::ReportSeveralSingletons();
+    _instance = found.front();
+    return found.front();
+  }
+
   // One slot per concrete T; a weak reference, so it reads empty once that component is destroyed.
   static inline engine::Ref<T> _instance;
 };

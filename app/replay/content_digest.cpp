@@ -1,11 +1,10 @@
 #include "app/replay/content_digest.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/replay/fnv_hash.h"
+#include "engine/services/text_file.h"
 
 namespace app {
 
@@ -18,9 +17,7 @@ std::string ContentDigest::Of(const std::filesystem::path& dir) {
   engine::FnvHash fnv;
   for (const std::filesystem::path& file : files) {
     fnv.Text(file.generic_string());
-    std::ifstream in(dir / file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    fnv.Text(bytes);
+    fnv.Text(engine::TextFile::Read(dir / file));
   }
   return fnv.Hex();
 }

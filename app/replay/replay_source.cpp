@@ -13,9 +13,16 @@
 #include "engine/replay/replay_clock.h"
 #include "engine/replay/world_digest.h"
 #include "engine/services/application.h"
+#include "engine/services/text_file.h"
 #include "game/content/game_content.h"
 
 namespace app {
+namespace {
+
+// Hours of play recorded frame by frame stay far below this.
+constexpr std::size_t kLargestReplay = std::size_t{1} << 30;
+
+}  // namespace
 
 bool ReplaySource::DigestContent(const std::filesystem::path& contentDir, std::string& digest,
                                  std::ostream& err) {
@@ -33,9 +40,11 @@ std::unique_ptr<ReplaySource> ReplaySource::Open(const std::filesystem::path& fi
                                                  const std::filesystem::path& contentDir, std::ostream& err) {
   std::unique_ptr<ReplaySource> source(new ReplaySource());
   source->file_ = file;
-  std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file)) {
-    err << "vellix: cannot read the replay " << file.string() << "\n";
+  std::istringstream in;
+  try {
+    in.str(engine::TextFile::Read(file, kLargestReplay));
+  } catch (const engine::TextFileError& error) {
+    err << "vellix: cannot read the replay " << file.string() << ": " << error.reason() << "\n";
     return nullptr;
   }
   try {

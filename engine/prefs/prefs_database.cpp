@@ -75,6 +75,14 @@ struct Column {
 PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& path, Mode mode,
                                               std::unique_ptr<PrefsDatabase>& database, std::string& error) {
   database.reset();
+  // SQLite would wait for good on a pipe left at the path; devices and folders are no stores either,
+  // and hold nothing to keep.
+  std::error_code statusError;
+  const std::filesystem::file_status status = std::filesystem::status(path, statusError);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = "it is not a regular file";
+    return OpenResult::Corrupt;
+  }
   auto connect = [&](const std::string& name, int flags, std::unique_ptr<PrefsDatabase>& opened) {
     sqlite3* db = nullptr;
     int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/services/text_file.h"
 
 #ifndef VELLIX_VERSION
 #define VELLIX_VERSION "0.1.0"
@@ -18,6 +19,8 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxUrlLength = 2048;
+// The identifier is one line of 36 characters; anything much larger is not one.
+constexpr size_t kDeviceIdFileLimit = 4096;
 
 std::string LowerAscii(std::string_view text) {
   std::string lower(text);
@@ -153,9 +156,13 @@ std::string Application::LoadOrCreateDeviceId() const {
   std::filesystem::path path = dataDirectory_ / kDeviceIdFile;
   std::error_code error;
   if (std::filesystem::exists(path, error)) {
-    std::ifstream in(path);
     std::string stored;
-    std::getline(in, stored);
+    try {
+      stored = TextFile::Read(path, kDeviceIdFileLimit);
+    } catch (const TextFileError& unreadable) {
+      Log::Warning("app: " + std::string(unreadable.what()));
+    }
+    stored = stored.substr(0, stored.find('\n'));
     if (IsDeviceId(stored)) return stored;
     Log::Warning("app: " + path.string() + " does not hold a device identifier; a new one replaces it");
   }

@@ -50,6 +50,13 @@ void JsonLinesFile::Reopen(const std::filesystem::path& dataDirectory) {
   failed_ = false;
   openedFor_ = dataDirectory;
   if (dataDirectory.empty()) return;
+  // A pipe left at the path would take lines until it is full, then stop the game.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(dataDirectory / fileName_, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    Fail("not a regular file");
+    return;
+  }
   file_ = std::fopen((dataDirectory / fileName_).c_str(), "a+");
   if (!file_) {
     Fail(std::strerror(errno));

@@ -3,12 +3,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "engine/services/text_file.h"
 #include "game/content/content_error.h"
 
 namespace game {
@@ -192,11 +192,14 @@ ContentReader& ContentReader::operator=(const ContentReader&) = default;
 
 void ContentReader::ReadFile(const std::filesystem::path& root, const std::string& relative,
                              const std::function<void(const ContentReader&)>& read) {
-  std::ifstream in(root / relative, std::ios::binary);
-  if (!in) throw ContentError(relative + ": cannot be read (looked in " + root.string() + ")");
-  std::stringstream text;
-  text << in.rdbuf();
-  ReadText(text.str(), relative, read);
+  std::string text;
+  try {
+    text = engine::TextFile::Read(root / relative);
+  } catch (const engine::TextFileError& error) {
+    throw ContentError(relative + ": " + (error.missing() ? "cannot be read" : error.reason()) +
+                       " (looked in " + root.string() + ")");
+  }
+  ReadText(text, relative, read);
 }
 
 void ContentReader::ReadText(std::string_view text, const std::string& fileName,

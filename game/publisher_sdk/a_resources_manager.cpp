@@ -1,11 +1,10 @@
 #include "game/publisher_sdk/a_resources_manager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/services/text_file.h"
 #include "game/publisher_sdk/qv_config.h"
 
 #ifndef VELLIX_CONTENT_DIR
@@ -27,14 +26,14 @@ int& ActiveLogs() {
   return flags;
 }
 
+// Nothing when the resource is not there; a warning too when something unreadable is.
 std::optional<std::string> ReadFile(const fs::path& file) {
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  try {
+    return engine::TextFile::Read(file);
+  } catch (const engine::TextFileError& error) {
+    if (!error.missing()) engine::Log::Warning(std::string("resources: ") + error.what() + "; left out");
+    return std::nullopt;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/replay/replay_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -144,9 +145,21 @@ TEST_F(ReplayCommandTest, FilesThatCannotBePlayedHereStopWithOneLineAndStatusTwo
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "");
   }
-  Outcome missing = Replay(dir_.path() / "no-such.replay");
-  EXPECT_EQ(missing.status, ReplaySource::kBadReplay);
-  EXPECT_NE(missing.err.find("cannot read the replay"), std::string::npos);
+  // Neither a pipe nobody writes to nor a device that never ends keeps the game waiting or reading.
+  const fs::path pipe = dir_.path() / "pipe.replay";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::pair<fs::path, const char*> unreadable[] = {
+      {dir_.path() / "no-such.replay", "does not exist"},
+      {pipe, "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+  };
+  for (const auto& [file, says] : unreadable) {
+    SCOPED_TRACE(file.string());
+    Outcome run = Replay(file);
+    EXPECT_EQ(run.status, ReplaySource::kBadReplay);
+    EXPECT_NE(run.err.find("cannot read the replay " + file.string() + ": " + says), std::string::npos)
+        << run.err;
+  }
 }
 
 }  // namespace

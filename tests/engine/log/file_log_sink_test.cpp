@@ -1,11 +1,13 @@
 #include "engine/log/file_log_sink.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "engine/log/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace engine::testing {
@@ -22,6 +24,20 @@ std::string ReadText(const std::filesystem::path& file) {
 void WriteLines(int from, int to) {
   for (int n = from; n <= to; ++n)
     Log::Info("line " + std::to_string(n));
+}
+
+// Lines written to a pipe nobody reads would stop the game once the pipe is full.
+TEST(FileLogSink, APipeAtTheLogsPathIsNotWrittenAndLinesGoToTheConsoleOnly) {
+  TempDir dir;
+  std::filesystem::path file = dir.path() / "vellix.log";
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  LogCapture log;
+  FileLogSink sink(file, 1 << 20);
+  EXPECT_TRUE(log.Contains("log: cannot write the log file " + file.string()));
+  Log::SetConsoleEnabled(false);
+  WriteLines(10, 5009);  // 75,000 bytes: more than a pipe holds
+  Log::SetConsoleEnabled(true);
+  EXPECT_EQ(log.Count(LogLevel::Info), 5000);
 }
 
 TEST(FileLogSink, AFullLogBecomesTheOldOneAndOnlyOneOldOneIsKept) {

@@ -116,6 +116,30 @@ TEST(PrefsStore, AFileThatIsNotOurStoreIsKeptAsideAndPlayStartsFromTheBeginning)
   }
 }
 
+// A pipe would keep the database waiting for good; neither it nor a folder holds progress. Each is moved
+// aside and the game saves from then on.
+TEST(PrefsStore, SomethingThatIsNotAFileAtTheStoresPathIsMovedAsideAndTheGameKeepsSaving) {
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    fs::path file = dir.path() / "prefs.sqlite3";
+    make(file);
+    LogCapture log;
+    auto store = PrefsStore::Open(dir.path());
+    EXPECT_TRUE(store->persistent());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("(it is not a regular file)")) << log.entries().front().text;
+    EXPECT_EQ(FilesStartingWith(dir.path(), "prefs.sqlite3.corrupt").size(), 1u);
+    store->SetInt("CoinAmount", 7);
+    store.reset();
+    EXPECT_EQ(PrefsStore::Open(dir.path())->GetInt("CoinAmount"), 7);
+  }
+}
+
 // Stores written before the mark existed hold our table alone: they are ours, kept and marked.
 TEST(PrefsStore, AnUnmarkedStoreOfOursKeepsItsProgressAndGetsTheMark) {
   TempDir dir;

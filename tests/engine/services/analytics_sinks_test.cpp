@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/services/application.h"
@@ -145,20 +148,33 @@ TEST_F(SinkTest, AttributionQueuesEventsUntilInitAndNeverWritesTheToken) {
   EXPECT_FALSE(test.log().Contains(token));
 }
 
-TEST_F(SinkTest, AFileThatCannotBeWrittenIsReportedOnceAndRecordsStillWork) {
-  std::filesystem::create_directory(dir.path() / "metrics.jsonl");  // a directory cannot be opened to append
-  auto& metrics = test.world().System<MetricsReporter>();
-  for (int i = 0; i < 3; ++i)
-    metrics.ReportEvent("level_start", {{"level_number", i}});
-  EXPECT_EQ(metrics.records().size(), 3u);
-  EXPECT_EQ(test.log().CountContaining(LogLevel::Warning, "metrics: cannot write"), 1);
-  EXPECT_TRUE(metrics.file().failed());
+// A directory cannot be opened to append; a pipe can, and would take records until it is full and then
+// stop the game: more records than a pipe holds are reported here.
+TEST(SinkFileTest, AFileThatCannotBeWrittenIsReportedOnceAndRecordsStillWork) {
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+      {"a directory", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+      {"a pipe", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+  };
+  constexpr int kRecords = 2000;  // over 64 KB of lines
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    TestWorld test;
+    test.world().System<Application>().SetDataDirectory(dir.path());
+    make(dir.path() / "metrics.jsonl");
+    auto& metrics = test.world().System<MetricsReporter>();
+    for (int i = 0; i < kRecords; ++i)
+      metrics.ReportEvent("level_start", {{"level_number", i}});
+    EXPECT_EQ(metrics.records().size(), static_cast<size_t>(kRecords));
+    EXPECT_EQ(test.log().CountContaining(LogLevel::Warning, "metrics: cannot write"), 1);
+    EXPECT_TRUE(metrics.file().failed());
 
-  TempDir other;
-  test.world().System<Application>().SetDataDirectory(other.path());
-  metrics.ReportEvent("level_start", {{"level_number", 9}});
-  EXPECT_EQ(ReadLines(other.path() / "metrics.jsonl").size(), 1u) << "a new data directory is tried again";
-  EXPECT_EQ(metrics.records().size(), 4u);
+    TempDir other;
+    test.world().System<Application>().SetDataDirectory(other.path());
+    metrics.ReportEvent("level_start", {{"level_number", 9}});
+    EXPECT_EQ(ReadLines(other.path() / "metrics.jsonl").size(), 1u) << "a new data directory is tried again";
+    EXPECT_EQ(metrics.records().size(), static_cast<size_t>(kRecords) + 1);
+  }
 }
 
 TEST_F(SinkTest, ALineLeftUnfinishedByAKilledGameDoesNotSwallowTheNextRecord) {

@@ -1,8 +1,10 @@
 #include "game/content/content_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "content/content_error_of.h"
+#include "engine/support/temp_dir.h"
 #include "game/content/content_error.h"
 
 namespace game {
@@ -119,6 +121,11 @@ TEST(ContentReader, HostileTextIsAContentErrorOfOneLine) {
               ContentReader::ReadFile("/nonexistent", "queue.json", [](const ContentReader&) {});
             }).rfind("queue.json: cannot be read", 0),
             0u);
+  // A pipe in place of a content file would keep the game waiting for good at its start.
+  engine::testing::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "queue.json").c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf([&] { ContentReader::ReadFile(dir.path(), "queue.json", [](const ContentReader&) {}); }),
+            "queue.json: is not a regular file (looked in " + dir.path().string() + ")");
 }
 
 TEST(ContentReader, MessagesEscapeControlCharactersAndBrokenUtf8) {

@@ -2,22 +2,22 @@
 
 #include <system_error>
 
+#include "engine/services/text_file.h"
+
 namespace engine {
 
 FileLogSink::FileLogSink(const std::filesystem::path& path, std::uintmax_t rotateBytes)
     : path_(path), rotateBytes_(rotateBytes) {
-  std::error_code error;
-  // Writing to a pipe left at the path would stop the game once the pipe is full.
-  const std::filesystem::file_status status = std::filesystem::status(path_, error);
-  const bool usable = !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
-  std::uintmax_t existing = std::filesystem::file_size(path_, error);
-  if (!usable) {
-    file_ = nullptr;
-  } else if (!error && existing >= rotateBytes_) {
-    Rotate();
-  } else {
-    file_ = std::fopen(path_.c_str(), "a");
-    size_ = error ? 0 : existing;
+  // Writing to a pipe left at the path would stop the game once the pipe is full: no file then.
+  if (!TextFile::HoldsOtherThanAFile(path_)) {
+    std::error_code error;
+    std::uintmax_t existing = std::filesystem::file_size(path_, error);
+    if (!error && existing >= rotateBytes_) {
+      Rotate();
+    } else {
+      file_ = std::fopen(path_.c_str(), "a");
+      size_ = error ? 0 : existing;
+    }
   }
   if (!file_) {
     Log::Warning("log: cannot write the log file " + path_.string() + "; lines go to the console only");

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/services/text_file.h"
+
 namespace engine {
 namespace {
 
@@ -77,9 +79,7 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& path,
   database.reset();
   // SQLite would wait for good on a pipe left at the path; devices and folders are no stores either,
   // and hold nothing to keep.
-  std::error_code statusError;
-  const std::filesystem::file_status status = std::filesystem::status(path, statusError);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+  if (TextFile::HoldsOtherThanAFile(path)) {
     error = "it is not a regular file";
     return OpenResult::Corrupt;
   }

@@ -154,17 +154,15 @@ void Application::SetDataDirectory(std::filesystem::path directory) {
 std::string Application::LoadOrCreateDeviceId() const {
   if (dataDirectory_.empty()) return NewDeviceId();
   std::filesystem::path path = dataDirectory_ / kDeviceIdFile;
-  std::error_code error;
-  if (std::filesystem::exists(path, error)) {
-    std::string stored;
-    try {
-      stored = TextFile::Read(path, kDeviceIdFileLimit);
-    } catch (const TextFileError& unreadable) {
-      Log::Warning("app: " + std::string(unreadable.what()));
-    }
+  try {
+    std::string stored = TextFile::Read(path, kDeviceIdFileLimit);
     stored = stored.substr(0, stored.find('\n'));
     if (IsDeviceId(stored)) return stored;
     Log::Warning("app: " + path.string() + " does not hold a device identifier; a new one replaces it");
+  } catch (const TextFileError& unreadable) {
+    // None yet is the first launch: nothing to say.
+    if (!unreadable.missing())
+      Log::Warning("app: " + std::string(unreadable.what()) + "; a new device identifier replaces it");
   }
   std::string made = NewDeviceId();
   if (!WriteDeviceId(path, made)) {

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/services/application.h"
+#include "engine/services/text_file.h"
 
 namespace engine {
 
@@ -51,9 +52,7 @@ void JsonLinesFile::Reopen(const std::filesystem::path& dataDirectory) {
   openedFor_ = dataDirectory;
   if (dataDirectory.empty()) return;
   // A pipe left at the path would take lines until it is full, then stop the game.
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(dataDirectory / fileName_, error);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+  if (TextFile::HoldsOtherThanAFile(dataDirectory / fileName_)) {
     Fail("not a regular file");
     return;
   }

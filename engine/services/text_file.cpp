@@ -38,4 +38,10 @@ std::string TextFile::Read(const std::filesystem::path& file, std::size_t limit)
   return text;
 }
 
+bool TextFile::HoldsOtherThanAFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Reads a whole file the game was pointed at (content, a replay, a file of the data directory) into
 // memory, refusing what would hang or exhaust it: a path that is not a regular file (a pipe would wait
-// for a writer for good, a device such as /dev/zero never ends) and a file larger than the limit.
+// for a writer for good, a device such as /dev/zero never ends) and a file larger than the limit. The
+// writers of the data directory ask HoldsOtherThanAFile before they open a path.
 //
 //   std::string text = TextFile::Read(path);   // throws TextFileError with a line saying why
 #pragma once
@@ -35,6 +36,10 @@ class TextFile {
   /// The bytes of `file`. Throws TextFileError naming the path when it is missing, not a regular file,
   /// larger than `limit` bytes or cannot be read.
   static std::string Read(const std::filesystem::path& file, std::size_t limit = kDefaultLimit);
+
+  /// Something other than a regular file is at `path` (a pipe, a device, a folder): opening it as a file
+  /// to read or append could wait for good. False when nothing is there.
+  static bool HoldsOtherThanAFile(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -384,20 +384,17 @@ void PhysicsWorld::MoveBodies(float dt) {
 
 void PhysicsWorld::PlaceBodies() {
   // The box around each body's colliders, where it is after moving.
-  ++stepCount_;
   bodyBounds_.resize(bodies_.size());
-  bodySeenInStep_.resize(bodies_.size(), 0);
   bodyMembersStart_.assign(bodies_.size() + 1, 0);
   placedBodies_.clear();
   for (auto index = staticCount_; index < step_.size(); ++index) {
     auto body = static_cast<size_t>(step_[index].body);
-    ++bodyMembersStart_[body];
-    if (bodySeenInStep_[body] == stepCount_) {
+    // Counted so far: a body's first collider in this step starts its box.
+    if (bodyMembersStart_[body]++ > 0) {
       bodyBounds_[body].min = glm::min(bodyBounds_[body].min, boxes_[index].min);
       bodyBounds_[body].max = glm::max(bodyBounds_[body].max, boxes_[index].max);
       continue;
     }
-    bodySeenInStep_[body] = stepCount_;
     bodyBounds_[body] = boxes_[index];
     placedBodies_.push_back(step_[index].body);
   }

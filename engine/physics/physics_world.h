@@ -231,13 +231,11 @@ class PhysicsWorld final : public WorldSystem {
   std::vector<Aabb> bodySideBoxes_;
   std::vector<uint32_t> staticIndexOfSlot_;  // by collider slot: the step index of a collider without body
   std::vector<Aabb> bodyBounds_;             // by body slot: the box around its colliders this step
-  std::vector<uint32_t> bodySeenInStep_;     // by body slot: the step that last found colliders on it
   std::vector<int32_t> placedBodies_;        // the bodies with colliders in this step
   std::vector<Aabb> placedBounds_;           // beside placedBodies_
   std::vector<uint32_t> bodyQueryOrder_;
   std::vector<uint32_t> bodyMembersStart_;  // by body slot: where its colliders begin in bodyMembers_
   std::vector<uint32_t> bodyMembers_;       // step indices of the colliders with a body, by body
-  uint32_t stepCount_ = 0;
   std::vector<PushOrder::Key> pushKeys_;
   std::vector<uint32_t> pushRanks_;
   std::vector<Push> orderedPushes_;

@@ -108,15 +108,11 @@ const ColumnGrid::Column* ColumnGrid::FindHashed(int32_t x, int32_t z) const {
 ColumnGrid::Column& ColumnGrid::FindOrAdd(int32_t x, int32_t z) {
   if (const Column* found = FindHashed(x, z)) return const_cast<Column&>(*found);
   if ((columns_.size() + 1) * 2 > table_.size()) Grow();
-  size_t slot = SlotOf(x, z);
-  while (table_[slot] != kNoColumn)
-    slot = (slot + 1) & (table_.size() - 1);
-  table_[slot] = static_cast<int32_t>(columns_.size());
+  table_[FreeSlotFor(x, z)] = static_cast<int32_t>(columns_.size());
   columns_.push_back(Column{x, z, {}});
-  bool inWindow = x >= window_.x0 && x <= window_.x1 && z >= window_.z0 && z <= window_.z1;
+  bool inWindow = InWindow(x, z);
   if (inWindow && denseCoversAll_) {
-    dense_[static_cast<size_t>((x - window_.x0) * (window_.z1 - window_.z0 + 1) + (z - window_.z0))] =
-        static_cast<int32_t>(columns_.size() - 1);
+    dense_[DenseIndex(x, z)] = static_cast<int32_t>(columns_.size() - 1);
   } else if (!inWindow) {
     LayOutWindow();
   }
@@ -125,12 +121,15 @@ ColumnGrid::Column& ColumnGrid::FindOrAdd(int32_t x, int32_t z) {
 
 void ColumnGrid::Grow() {
   table_.assign(table_.size() * 2, kNoColumn);
-  for (size_t index = 0; index < columns_.size(); ++index) {
-    size_t slot = SlotOf(columns_[index].x, columns_[index].z);
-    while (table_[slot] != kNoColumn)
-      slot = (slot + 1) & (table_.size() - 1);
-    table_[slot] = static_cast<int32_t>(index);
-  }
+  for (size_t index = 0; index < columns_.size(); ++index)
+    table_[FreeSlotFor(columns_[index].x, columns_[index].z)] = static_cast<int32_t>(index);
+}
+
+size_t ColumnGrid::FreeSlotFor(int32_t x, int32_t z) const {
+  size_t slot = SlotOf(x, z);
+  while (table_[slot] != kNoColumn)
+    slot = (slot + 1) & (table_.size() - 1);
+  return slot;
 }
 
 void ColumnGrid::ForgetEmptyColumns() {
@@ -169,12 +168,8 @@ void ColumnGrid::LayOutWindow() {
     return;
   }
   dense_.assign(static_cast<size_t>(window_.Count()), kNoColumn);
-  int32_t depth = window_.z1 - window_.z0 + 1;
-  for (size_t index = 0; index < columns_.size(); ++index) {
-    const Column& column = columns_[index];
-    dense_[static_cast<size_t>((column.x - window_.x0) * depth + (column.z - window_.z0))] =
-        static_cast<int32_t>(index);
-  }
+  for (size_t index = 0; index < columns_.size(); ++index)
+    dense_[DenseIndex(columns_[index].x, columns_[index].z)] = static_cast<int32_t>(index);
 }
 
 }  // namespace engine

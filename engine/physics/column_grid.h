@@ -66,12 +66,20 @@ class ColumnGrid {
   }
   const Column* Find(int32_t x, int32_t z) const {
     if (!denseCoversAll_) return FindHashed(x, z);
-    if (x < window_.x0 || x > window_.x1 || z < window_.z0 || z > window_.z1) return nullptr;
-    int32_t index =
-        dense_[static_cast<size_t>((x - window_.x0) * (window_.z1 - window_.z0 + 1) + (z - window_.z0))];
+    if (!InWindow(x, z)) return nullptr;
+    int32_t index = dense_[DenseIndex(x, z)];
     return index == kNoColumn ? nullptr : &columns_[static_cast<size_t>(index)];
   }
+  bool InWindow(int32_t x, int32_t z) const {
+    return x >= window_.x0 && x <= window_.x1 && z >= window_.z0 && z <= window_.z1;
+  }
+  // Where column (x, z) of the window sits in dense_, x major.
+  size_t DenseIndex(int32_t x, int32_t z) const {
+    return static_cast<size_t>((x - window_.x0) * (window_.z1 - window_.z0 + 1) + (z - window_.z0));
+  }
   const Column* FindHashed(int32_t x, int32_t z) const;
+  // The first free slot of table_ from column (x, z)'s own.
+  size_t FreeSlotFor(int32_t x, int32_t z) const;
   void LayOutWindow();
   Column& FindOrAdd(int32_t x, int32_t z);
   void Grow();

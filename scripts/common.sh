@@ -37,7 +37,6 @@ vellix_ensure_packages() {
   fi
 }
 
-# Configures and builds one preset (default, debug or sanitize) with every core of the machine.
 # A full build with its tests takes about 3 GB; say so up front rather than fail at the link with
 # "No space left on device".
 vellix_warn_low_disk() {
@@ -48,6 +47,7 @@ vellix_warn_low_disk() {
   fi
 }
 
+# Configures and builds one preset (default, debug or sanitize) with every core of the machine.
 vellix_build() {
   local preset="$1"
   local jobs

@@ -104,15 +104,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   RenewLineage();
+  // Built on another parent now, whatever the local values end up being.
+  MarkDirty();
 
   if (worldPositionStays) {
     Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
     localScale_ = SafeDivide(keptScale, parentScale);
-    MarkDirty();
     SetPosition(keptPosition);
     SetRotation(keptRotation);
-  } else {
-    MarkDirty();
   }
   owner_.OnParentChanged();
 }
